@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Folders of the program's own data, found relative to the program itself: the
+// installed tree and the build tree both keep them in share/quadrelle beside bin/.
+namespace datafolders {
+
+QString dataFolder();
+QString soundFolder();
+QString pictureFolder();
+
+} // namespace datafolders

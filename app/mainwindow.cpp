@@ -1,0 +1,286 @@
+#include "app/mainwindow.h"
+
+#include "app/datafolders.h"
+#include "app/fonts.h"
+#include "app/image.h"
+#include "app/label.h"
+#include "app/mediaplayer.h"
+#include "app/panel.h"
+#include "app/speedbutton.h"
+#include "app/windowtimer.h"
+#include "game/gamerules.h"
+#include "picturesets/opendialog.h"
+#include "resources/pictures.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr QSize ClientSize(323, 386);
+constexpr int ToolBarHeight = 32;
+constexpr int StatusBarHeight = 30;
+constexpr int TileSize = 80;
+
+const QColor Grey(128, 128, 128);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Blue(0, 0, 255);
+
+struct ButtonLayout {
+    const char *name;
+    int left;
+    const char *hint;
+    const char *glyph;
+    int glyphImages;
+};
+
+constexpr ButtonLayout Buttons[] = {
+    {"LoadBtn", 5, "File Open", Pictures::LoadBtnGlyph, 1},
+    {"StartBtn", 29, "Game Start", Pictures::StartBtnGlyph, 2},
+    {"GiveUpbtn", 53, "Give Up", Pictures::GiveUpBtnGlyph, 2},
+    {"ExitBtn", 77, "Exit", Pictures::ExitBtnGlyph, 2},
+};
+
+ComponentKind kindOf(QObject *component)
+{
+    if (qobject_cast<Panel *>(component))
+        return ComponentKind::Panel;
+    if (qobject_cast<Image *>(component))
+        return ComponentKind::Image;
+    if (qobject_cast<Label *>(component))
+        return ComponentKind::Label;
+    return ComponentKind::Other;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tilorama 15"));
+
+    m_client = new QWidget(this);
+    m_client->setAutoFillBackground(true);
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, Grey);
+    m_client->setPalette(palette);
+    m_client->setFont(fonts::system(17));
+    setCentralWidget(m_client);
+
+    createTiles(m_client);
+    createStatusBar(m_client);
+    MediaPlayer1 = own(new MediaPlayer(this), QStringLiteral("MediaPlayer1"));
+    createToolBar(m_client);
+    createMenu();
+    Timer1 = own(new WindowTimer(this), QStringLiteral("Timer1"));
+    OpenDialog1 = own(new OpenDialog(this), QStringLiteral("OpenDialog1"));
+
+    bindEvents();
+    m_client->installEventFilter(this);
+    resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
+    alignBars();
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+template <typename T> T *TForm1::own(T *component, const QString &name)
+{
+    component->setObjectName(name);
+    m_components.push_back(component);
+    return component;
+}
+
+void TForm1::createTiles(QWidget *client)
+{
+    for (int n = 1; n <= board::CellCount; ++n) {
+        auto *panel = own(new Panel(client), QStringLiteral("Panel%1").arg(n));
+        panel->resize(TileSize, TileSize);
+        panel->setColor(White);
+
+        auto *label = own(new Label(panel), QStringLiteral("Label%1").arg(n));
+        label->setFont(fonts::gothic(27, true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Black);
+        label->setPalette(palette);
+        label->setCaption(QString::number(n));
+        if (n <= 9)
+            label->setGeometry(32, 26, 16, 27);
+        else
+            label->setGeometry(26, 26, 31, 27);
+        label->setAlignment((n == board::CellCount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+
+        // made after the label, so it lies above it and hides the number
+        auto *image = own(new Image(panel), QStringLiteral("Image%1").arg(n));
+        image->setGeometry(0, 0, TileSize, TileSize);
+
+        // a click anywhere on a tile is one click on it; the gap tile takes none
+        if (n < board::CellCount) {
+            const auto click = [this, n] { PanelClick(n); };
+            connect(panel, &Panel::clicked, this, click);
+            connect(label, &Label::clicked, this, click);
+            connect(image, &Image::clicked, this, click);
+        }
+    }
+}
+
+void TForm1::createStatusBar(QWidget *client)
+{
+    Panel17 = own(new Panel(client), QStringLiteral("Panel17"));
+    Panel17->setFont(fonts::extraBoldMincho(17));
+    Panel17->setFontColor(Blue);
+
+    const auto field = [this](const QString &name, QRect geometry, const QString &caption) {
+        auto *panel = own(new Panel(Panel17), name);
+        panel->setGeometry(geometry);
+        panel->setBevelOuter(Panel::Bevel::None);
+        panel->setBevelInner(Panel::Bevel::Lowered);
+        panel->setFont(fonts::gothic(17, true));
+        panel->setFontColor(Blue);
+        panel->setCaption(caption);
+        return panel;
+    };
+    Panel19 = field(QStringLiteral("Panel19"), QRect(5, 3, 156, 24), QStringLiteral("Move:  0"));
+    Panel20 = field(QStringLiteral("Panel20"), QRect(164, 3, 154, 24), QStringLiteral("Time:00:00:00"));
+}
+
+void TForm1::createToolBar(QWidget *client)
+{
+    Panel18 = own(new Panel(client), QStringLiteral("Panel18"));
+    SpeedButton **const slots[] = {&LoadBtn, &StartBtn, &GiveUpbtn, &ExitBtn};
+    for (std::size_t i = 0; i < std::size(Buttons); ++i) {
+        const ButtonLayout &layout = Buttons[i];
+        auto *button = own(new SpeedButton(Panel18), QString::fromLatin1(layout.name));
+        button->setGeometry(layout.left, 4, 25, 25);
+        button->setHint(QString::fromLatin1(layout.hint));
+        button->setGlyph(QImage(QString::fromLatin1(layout.glyph)), layout.glyphImages);
+        *slots[i] = button;
+    }
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = own(new QMenuBar(this), QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    const auto item = [this](QMenu *menu, const QString &name, const QString &caption) {
+        return own(menu->addAction(caption), name);
+    };
+    File1 = own(new QMenu(QStringLiteral("&File"), MainMenu1), QStringLiteral("File1"));
+    MainMenu1->addMenu(File1);
+    Load1 = item(File1, QStringLiteral("Load1"), QStringLiteral("&Load"));
+    own(File1->addSeparator(), QStringLiteral("N1"));
+    Exit1 = item(File1, QStringLiteral("Exit1"), QStringLiteral("E&xit"));
+    Game1 = own(new QMenu(QStringLiteral("&Game"), MainMenu1), QStringLiteral("Game1"));
+    MainMenu1->addMenu(Game1);
+    Start1 = item(Game1, QStringLiteral("Start1"), QStringLiteral("&Start"));
+    GiveUp2 = item(Game1, QStringLiteral("GiveUp2"), QStringLiteral("&Give Up"));
+    own(Game1->addSeparator(), QStringLiteral("N2"));
+    Comment1 = item(Game1, QStringLiteral("Comment1"), QStringLiteral("&Comment"));
+    About1 = own(MainMenu1->addAction(QStringLiteral("&About")), QStringLiteral("About1"));
+}
+
+void TForm1::bindEvents()
+{
+    connect(Panel17, &Panel::clicked, this, &TForm1::Panel17Click);
+    connect(LoadBtn, &SpeedButton::clicked, this, &TForm1::LoadBtnClick);
+    connect(StartBtn, &SpeedButton::clicked, this, &TForm1::StartBtnClick);
+    connect(GiveUpbtn, &SpeedButton::clicked, this, &TForm1::GiveUpbtnClick);
+    connect(ExitBtn, &SpeedButton::clicked, this, &TForm1::ExitBtnClick);
+    connect(Load1, &QAction::triggered, this, &TForm1::Load1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(GiveUp2, &QAction::triggered, this, &TForm1::GiveUp2Click);
+    connect(Comment1, &QAction::triggered, this, &TForm1::Comment1Click);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3)
+{
+    AboutBox = aboutBox;
+    Form2 = form2;
+    Form3 = form3;
+}
+
+Panel *TForm1::tilePanel(int tile) const
+{
+    return static_cast<Panel *>(m_components.at(m_directory.panels.at(tile)));
+}
+
+Label *TForm1::tileLabel(int tile) const
+{
+    return static_cast<Label *>(m_components.at(m_directory.labels.at(tile)));
+}
+
+Image *TForm1::tileImage(int tile) const
+{
+    return static_cast<Image *>(m_components.at(m_directory.images.at(tile)));
+}
+
+void TForm1::buildTileDirectory()
+{
+    std::vector<ComponentKind> kinds;
+    kinds.reserve(m_components.size());
+    for (QObject *component : m_components)
+        kinds.push_back(kindOf(component));
+    m_directory = ::buildTileDirectory(kinds);
+}
+
+void TForm1::FormCreate()
+{
+    Playing = false;
+    BaseName = QStringLiteral("hi");
+    GiveUp2->setEnabled(false);
+    GiveUpbtn->setEnabled(false);
+    Timer1->setInterval(0);
+    buildTileDirectory();
+    Setpanel();
+    // the preview's two seconds count from here, once every picture is loaded
+    Timer1->setInterval(gamerules::PreviewInterval);
+}
+
+void TForm1::FormActivate()
+{
+    // The cue folder is looked up afresh each time, as the program may have moved.
+    SoundDir = datafolders::soundFolder();
+}
+
+void TForm1::Sound(const QString &name)
+{
+    Q_EMIT soundRequested(name);
+    MediaPlayer1->setFileName(SoundDir + u'/' + name);
+    if (MediaPlayer1->open())
+        MediaPlayer1->play();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        alignBars();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The tool bar keeps to the top edge and the status bar to the bottom edge; both
+// span the width. The board stays where it is.
+void TForm1::alignBars()
+{
+    const int width = m_client->width();
+    Panel18->setGeometry(0, 0, width, ToolBarHeight);
+    Panel17->setGeometry(0, m_client->height() - StatusBarHeight, width, StatusBarHeight);
+}

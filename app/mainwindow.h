@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/tiledirectory.h"
+#include "game/board.h"
+#include "game/shuffle.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class Image;
+class Label;
+class MediaPlayer;
+class OpenDialog;
+class Panel;
+class QAction;
+class QMenu;
+class QMenuBar;
+class SpeedButton;
+class TAboutBox;
+class TForm2;
+class TForm3;
+class WindowTimer;
+
+enum class CommandState { Idle, Playing };
+
+// The main window: tool bar, board, status bar and menu, and every command of the
+// game. It is laid out in screen pixels and never scaled.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The secondary windows are made after this one; they are only used once shown.
+    void attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3);
+
+    // The components the window owns, in the order they were made.
+    int componentCount() const { return static_cast<int>(m_components.size()); }
+    QObject *component(int position) const { return m_components.at(position); }
+    const TileDirectory &tileDirectory() const { return m_directory; }
+    Panel *tilePanel(int tile) const;
+    Label *tileLabel(int tile) const;
+    Image *tileImage(int tile) const;
+
+    bool playing() const { return Playing; }
+    std::int32_t seconds() const { return Seconds; }
+    std::int16_t moves() const { return Moves; }
+    const board::Board &boardState() const { return Board; }
+    QString baseName() const { return BaseName; }
+    QString soundDir() const { return SoundDir; }
+    WindowTimer *timer() const { return Timer1; }
+    OpenDialog *openDialog() const { return OpenDialog1; }
+
+    // Where Start draws its tiles from; tests supply their own draws.
+    void setTileDraw(board::TileDraw draw) { m_tileDraw = std::move(draw); }
+
+    // Named operations of the window.
+    void Setpanel();
+    std::uint8_t Where(const QString &panelName) const;
+    void Changepos(std::uint8_t p);
+    void Check();
+    void Sound(const QString &name);
+    void EnableCommands(CommandState state);
+
+    // Event handlers.
+    void FormCreate();
+    void FormActivate();
+    void PanelClick(int number); // tile panel, label or picture number 1..15
+    void Panel17Click();
+    void Timer1Timer();
+    void Load1Click();
+    void LoadBtnClick() { Load1Click(); }
+    void Exit1Click();
+    void ExitBtnClick() { Exit1Click(); }
+    void Start1Click();
+    void StartBtnClick() { Start1Click(); }
+    void GiveUp2Click();
+    void GiveUpbtnClick() { GiveUp2Click(); }
+    void Comment1Click();
+    void About1Click();
+
+    // Replaces the lines of the comment window and shows it until it is closed.
+    void showComment(const QStringList &lines);
+
+Q_SIGNALS:
+    // Every cue asked for, whether or not it can be heard.
+    void soundRequested(const QString &name);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    template <typename T> T *own(T *component, const QString &name);
+    void createTiles(QWidget *client);
+    void createStatusBar(QWidget *client);
+    void createToolBar(QWidget *client);
+    void createMenu();
+    void bindEvents();
+    void buildTileDirectory();
+    void alignBars();
+    void slide(std::uint8_t p, board::Direction direction);
+    void AfterMove(std::uint8_t q);
+    void placeTile(int tile, int position);
+
+    std::vector<QObject *> m_components;
+    TileDirectory m_directory;
+    board::TileDraw m_tileDraw;
+
+    // Game state and the current picture set.
+    board::Board Board{};
+    bool Playing = false;
+    std::int32_t Seconds = 0;
+    std::int16_t Moves = 0;
+    QString BaseName;
+    QString SoundDir;
+
+    QWidget *m_client = nullptr;
+    Panel *Panel17 = nullptr;
+    Panel *Panel18 = nullptr;
+    Panel *Panel19 = nullptr;
+    Panel *Panel20 = nullptr;
+    MediaPlayer *MediaPlayer1 = nullptr;
+    SpeedButton *LoadBtn = nullptr;
+    SpeedButton *StartBtn = nullptr;
+    SpeedButton *GiveUpbtn = nullptr;
+    SpeedButton *ExitBtn = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *Load1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *Game1 = nullptr;
+    QAction *Start1 = nullptr;
+    QAction *GiveUp2 = nullptr;
+    QAction *Comment1 = nullptr;
+    QAction *About1 = nullptr;
+    WindowTimer *Timer1 = nullptr;
+    OpenDialog *OpenDialog1 = nullptr;
+
+    TAboutBox *AboutBox = nullptr;
+    TForm2 *Form2 = nullptr;
+    TForm3 *Form3 = nullptr;
+};

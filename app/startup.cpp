@@ -1,0 +1,40 @@
+#include "app/startup.h"
+
+#include "app/fonts.h"
+#include "game/tilepicture.h"
+#include "resources/pictures.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWidget>
+
+namespace startup {
+
+void preparePlatform()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+void configureApplication(QApplication &application)
+{
+    // No display name: Qt would append it to every window title.
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    QApplication::setDesktopFileName(QStringLiteral("quadrelle"));
+    application.setWindowIcon(QIcon(QString::fromLatin1(Pictures::MainIcon)));
+    fonts::installSubstitutes();
+    raiseImageAllocationLimit();
+}
+
+void centreOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize size = window.frameGeometry().size();
+    window.move(available.x() + std::max(0, (available.width() - size.width()) / 2),
+                available.y() + std::max(0, (available.height() - size.height()) / 2));
+}
+
+} // namespace startup

@@ -1,0 +1,80 @@
+#include "game/board.h"
+
+#include <algorithm>
+
+namespace board {
+
+namespace {
+
+// Neighbours of a cell in the order they are tested; with exactly one gap on the
+// board the order never changes the outcome, but it is kept fixed all the same.
+std::array<std::optional<Direction>, 4> neighbourOrder(int p)
+{
+    const int row = p / Columns;
+    const int column = p % Columns;
+    std::array<std::optional<Direction>, 4> order{};
+    std::size_t n = 0;
+    const bool middleRow = row == 1 || row == 2;
+    const auto add = [&](bool inside, Direction d) {
+        if (inside)
+            order[n++] = d;
+    };
+    if (column == 3 && middleRow) {
+        // the right-hand column tests left before above
+        add(true, Direction::Left);
+        add(true, Direction::Up);
+        add(true, Direction::Down);
+        return order;
+    }
+    add(row > 0, Direction::Up);
+    add(column > 0, Direction::Left);
+    add(column < 3, Direction::Right);
+    add(row < 3, Direction::Down);
+    return order;
+}
+
+} // namespace
+
+Board homeOrder()
+{
+    Board b{};
+    for (int p = 0; p < CellCount; ++p)
+        b[p] = static_cast<std::int16_t>(p);
+    return b;
+}
+
+bool isSolved(const Board &board)
+{
+    bool solved = true;
+    for (int p = 0; p < CellCount; ++p)
+        solved = solved && board[p] == p;
+    return solved;
+}
+
+int target(int p, Direction d)
+{
+    switch (d) {
+    case Direction::Left:
+        return p - 1;
+    case Direction::Right:
+        return p + 1;
+    case Direction::Up:
+        return p - Columns;
+    case Direction::Down:
+        return p + Columns;
+    }
+    return p;
+}
+
+std::optional<Direction> slideTowardsGap(const Board &board, int p)
+{
+    if (p < 0 || p >= CellCount)
+        return std::nullopt;
+    for (const auto &d : neighbourOrder(p)) {
+        if (d && board[target(p, *d)] == GapTile)
+            return d;
+    }
+    return std::nullopt;
+}
+
+} // namespace board

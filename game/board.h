@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The 4 x 4 board: positions 0..15 row-major from the top-left cell, tiles 0..15.
+// Tile t's home is position t; tile 15 plays the gap.
+namespace board {
+
+inline constexpr int CellCount = 16;
+inline constexpr int Columns = 4;
+inline constexpr std::int16_t GapTile = 15;
+
+// The tile standing at each position; a permutation of 0..15 once set up.
+using Board = std::array<std::int16_t, CellCount>;
+
+// Top-left corner of each cell in the main window's client area: an 80-pixel tile
+// plus a one-pixel line, the first row directly below the 32-pixel tool bar.
+inline constexpr std::array<std::int16_t, CellCount> CellLeft = {
+    0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243};
+inline constexpr std::array<std::int16_t, CellCount> CellTop = {
+    32, 32, 32, 32, 113, 113, 113, 113, 194, 194, 194, 194, 275, 275, 275, 275};
+
+enum class Direction { Left, Right, Up, Down };
+
+Board homeOrder();
+bool isSolved(const Board &board);
+
+// The slide that moves the tile at position p into a neighbouring gap, or nothing
+// when no neighbour inside the board holds the gap (rows never wrap).
+std::optional<Direction> slideTowardsGap(const Board &board, int p);
+
+// The position a tile at p reaches when it slides in direction d.
+int target(int p, Direction d);
+
+} // namespace board

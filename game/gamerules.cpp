@@ -1,0 +1,31 @@
+#include "game/gamerules.h"
+
+#include "game/countertext.h"
+
+namespace gamerules {
+
+ClockColour clockColour(std::int32_t seconds)
+{
+    if (seconds > 300)
+        return ClockColour::Red;
+    if (seconds > 180)
+        return ClockColour::Yellow;
+    return ClockColour::Green;
+}
+
+QString giveUpHeadline(std::int32_t seconds)
+{
+    return seconds > 300 ? QStringLiteral("次はがんばってね！") : QStringLiteral("もうギブアップ？");
+}
+
+QString winHeadline() { return QStringLiteral("You Success! Congratulation!"); }
+
+QString timeLine(std::int32_t seconds) { return QStringLiteral("Time is ") + TimeText(seconds); }
+
+std::int16_t nextMoveCount(std::int16_t moves)
+{
+    // unsigned arithmetic wraps by definition, and C++20 defines the conversion back
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(moves) + 1u);
+}
+
+} // namespace gamerules

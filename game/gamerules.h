@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Rules of a running game that don't depend on any window.
+namespace gamerules {
+
+inline constexpr int PreviewInterval = 2000; // ms the whole picture shows after a load
+inline constexpr int ClockInterval = 1000;   // ms per clock tick
+
+enum class ClockColour { Green, Yellow, Red };
+
+// Green up to three minutes, yellow up to five, red beyond.
+ClockColour clockColour(std::int32_t seconds);
+
+// The result dialog's headline after a give-up: a gentler one for an early give-up.
+QString giveUpHeadline(std::int32_t seconds);
+QString winHeadline();
+QString timeLine(std::int32_t seconds);
+
+// The move counter wraps past its largest value instead of overflowing.
+std::int16_t nextMoveCount(std::int16_t moves);
+
+} // namespace gamerules
