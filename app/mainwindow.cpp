@@ -153,14 +153,14 @@ void TForm1::createStatusBar(QWidget *client)
 void TForm1::createToolBar(QWidget *client)
 {
     Panel18 = own(new Panel(client), QStringLiteral("Panel18"));
-    SpeedButton **const slots[] = {&LoadBtn, &StartBtn, &GiveUpbtn, &ExitBtn};
+    SpeedButton **const targets[] = {&LoadBtn, &StartBtn, &GiveUpbtn, &ExitBtn};
     for (std::size_t i = 0; i < std::size(Buttons); ++i) {
         const ButtonLayout &layout = Buttons[i];
         auto *button = own(new SpeedButton(Panel18), QString::fromLatin1(layout.name));
         button->setGeometry(layout.left, 4, 25, 25);
         button->setHint(QString::fromLatin1(layout.hint));
         button->setGlyph(QImage(QString::fromLatin1(layout.glyph)), layout.glyphImages);
-        *slots[i] = button;
+        *targets[i] = button;
     }
 }
 

@@ -15,6 +15,8 @@ public:
     void setInterval(int milliseconds);
     int interval() const { return m_interval; }
     bool isActive() const { return m_timer.isActive(); }
+    // Milliseconds to the next tick, -1 while stopped.
+    int remainingTime() const { return m_timer.remainingTime(); }
 
 Q_SIGNALS:
     void timeout();

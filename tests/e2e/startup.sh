@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb and checks what the desktop sees: the window's
+# title, class, icon name and client size, and a clean exit by File > Exit and by the
+# Exit button.
+#   startup.sh <quadrelle binary> <default picture set folder>
+set -euo pipefail
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/xvfb.sh"
+require xdotool xprop xwininfo
+binary="$1"
+pictures="$2"
+start_xvfb
+
+run_game() {
+    (cd "$pictures" && exec "$binary") &
+    APP_PID=$!
+    WINDOW=$(wait_for_window "Tilorama 15") || fail "no window titled 'Tilorama 15'"
+}
+
+expect_exit_zero() {
+    local status=0
+    for _ in $(seq 50); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$APP_PID" 2>/dev/null && fail "$1 did not end the program"
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [[ $status -eq 0 ]] || fail "$1: exit code $status"
+    echo "ok - $1 ends the program with exit code 0"
+}
+
+run_game
+props=$(xprop -id "$WINDOW" WM_NAME _NET_WM_NAME WM_CLASS WM_ICON_NAME _NET_WM_ICON_NAME)
+echo "$props"
+grep -q '^_NET_WM_NAME(UTF8_STRING) = "Tilorama 15"$' <<<"$props" || fail "title is not exactly 'Tilorama 15'"
+grep -q '^WM_CLASS(STRING) = "quadrelle", "Quadrelle 15 Puzzle"$' <<<"$props" || fail "window class"
+grep -q 'ICON_NAME.* = "Quadrelle 15 Puzzle"$' <<<"$props" || fail "icon name"
+echo "ok - title, class and icon name"
+
+# The client area is the window less the menu bar above it.
+geometry=$(xwininfo -id "$WINDOW")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+[[ $width -eq 323 ]] || fail "window width $width, not 323"
+menu=$((height - 386))
+((menu > 10 && menu < 60)) || fail "window height $height leaves no room for a menu bar over 386 rows"
+((left == (1280 - 323) / 2)) || fail "window not centred across: left $left"
+((top == (1024 - height) / 2)) || fail "window not centred down: top $top"
+echo "ok - client area 323 x 386 under a $menu-pixel menu bar, centred"
+
+# File > Exit through the menu's mnemonics.
+xdotool windowfocus --sync "$WINDOW"
+sleep 0.3
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key x
+expect_exit_zero "File > Exit"
+
+# The Exit button on the tool bar, 77..101 across and 4..28 down in the tool bar.
+run_game
+sleep 0.3
+xdotool mousemove --window "$WINDOW" 89 $((menu + 16)) click 1
+expect_exit_zero "the Exit button"

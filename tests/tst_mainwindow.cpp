@@ -1,0 +1,360 @@
+#include "app/image.h"
+#include "app/label.h"
+#include "app/mainwindow.h"
+#include "app/panel.h"
+#include "app/programwindows.h"
+#include "app/speedbutton.h"
+#include "app/startup.h"
+#include "app/windowtimer.h"
+#include "picturesetfixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList expectedComponentNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 16; ++n)
+        names << QStringLiteral("Panel%1").arg(n) << QStringLiteral("Label%1").arg(n)
+              << QStringLiteral("Image%1").arg(n);
+    names << "Panel17" << "Panel19" << "Panel20" << "MediaPlayer1" << "Panel18" << "LoadBtn"
+          << "StartBtn" << "GiveUpbtn" << "ExitBtn" << "MainMenu1" << "File1" << "Load1" << "N1"
+          << "Exit1" << "Game1" << "Start1" << "GiveUp2" << "N2" << "Comment1" << "About1"
+          << "Timer1" << "OpenDialog1";
+    return names;
+}
+
+QColor centreColour(const Image *image)
+{
+    return image->picture().toImage().pixelColor(40, 40);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void componentsInCreationOrder();
+    void directoryMapsTilesByNumber();
+    void layoutOfTheBars();
+    void layoutOfTheTiles();
+    void menuAndCommandStates();
+    void barsFollowTheEdgesWhenResized();
+    void setpanelLoadsEveryPicture();
+    void setpanelWithoutFilesShowsNumbers();
+    void setpanelKeepsOldPicturesOfMissingOrBrokenFiles();
+    void setpanelFindsNamesInOtherLetterCase();
+    void previewEndsAtTheFirstTick();
+    void previewTimerIsArmedForTwoSeconds();
+    void soundFolderFollowsActivation();
+    void missingCueIsSilent();
+
+private:
+    std::unique_ptr<ProgramWindows> makeWindows();
+};
+
+void TestMainWindow::initTestCase()
+{
+    startup::configureApplication(*qApp);
+}
+
+std::unique_ptr<ProgramWindows> TestMainWindow::makeWindows()
+{
+    auto windows = std::make_unique<ProgramWindows>();
+    windows->form1().show();
+    if (!QTest::qWaitForWindowExposed(&windows->form1()))
+        return nullptr;
+    return windows;
+}
+
+void TestMainWindow::componentsInCreationOrder()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    const TForm1 &form = windows->form1();
+    QCOMPARE(form.componentCount(), 70);
+    QStringList names;
+    for (int i = 0; i < form.componentCount(); ++i)
+        names << form.component(i)->objectName();
+    QCOMPARE(names, expectedComponentNames());
+    // every control is found under its name at run time
+    QVERIFY(form.findChild<Panel *>(QStringLiteral("Panel7")));
+    QVERIFY(form.findChild<Image *>(QStringLiteral("Image16")));
+}
+
+void TestMainWindow::directoryMapsTilesByNumber()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    const TForm1 &form = windows->form1();
+    for (int t = 0; t < 16; ++t) {
+        const QString number = QString::number(t + 1);
+        QCOMPARE(form.tilePanel(t)->objectName(), QStringLiteral("Panel") + number);
+        QCOMPARE(form.tileLabel(t)->objectName(), QStringLiteral("Label") + number);
+        QCOMPARE(form.tileImage(t)->objectName(), QStringLiteral("Image") + number);
+        QCOMPARE(form.tileLabel(t)->parent(), form.tilePanel(t));
+        QCOMPARE(form.tileImage(t)->parent(), form.tilePanel(t));
+    }
+}
+
+void TestMainWindow::layoutOfTheBars()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tilorama 15"));
+    QCOMPARE(form.centralWidget()->size(), QSize(323, 386));
+    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(128, 128, 128));
+
+    const auto *toolBar = form.findChild<Panel *>(QStringLiteral("Panel18"));
+    QCOMPARE(toolBar->geometry(), QRect(0, 0, 323, 32));
+    const auto *statusBar = form.findChild<Panel *>(QStringLiteral("Panel17"));
+    QCOMPARE(statusBar->geometry(), QRect(0, 356, 323, 30));
+
+    const auto *moves = form.findChild<Panel *>(QStringLiteral("Panel19"));
+    const auto *clock = form.findChild<Panel *>(QStringLiteral("Panel20"));
+    QCOMPARE(moves->parent(), statusBar);
+    QCOMPARE(moves->geometry(), QRect(5, 3, 156, 24));
+    QCOMPARE(clock->geometry(), QRect(164, 3, 154, 24));
+    QCOMPARE(moves->caption(), QStringLiteral("Move:  0"));
+    QCOMPARE(clock->caption(), QStringLiteral("Time:00:00:00"));
+    for (const Panel *field : {moves, clock}) {
+        QCOMPARE(field->fontColor(), QColor(0, 0, 255));
+        QCOMPARE(field->font().pixelSize(), 17);
+        QVERIFY(field->font().bold());
+        QCOMPARE(field->bevelOuter(), Panel::Bevel::None);
+        QCOMPARE(field->bevelInner(), Panel::Bevel::Lowered);
+    }
+
+    const struct {
+        const char *name;
+        int left;
+        const char *hint;
+    } buttons[] = {{"LoadBtn", 5, "File Open"},
+                   {"StartBtn", 29, "Game Start"},
+                   {"GiveUpbtn", 53, "Give Up"},
+                   {"ExitBtn", 77, "Exit"}};
+    for (const auto &b : buttons) {
+        const auto *button = form.findChild<SpeedButton *>(QString::fromLatin1(b.name));
+        QVERIFY2(button, b.name);
+        QCOMPARE(button->parent(), toolBar);
+        QCOMPARE(button->geometry(), QRect(b.left, 4, 25, 25));
+        QCOMPARE(button->toolTip(), QString::fromLatin1(b.hint));
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void TestMainWindow::layoutOfTheTiles()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    const TForm1 &form = windows->form1();
+    for (int t = 0; t < 16; ++t) {
+        const Panel *panel = form.tilePanel(t);
+        QCOMPARE(panel->geometry(), QRect(81 * (t % 4), 32 + 81 * (t / 4), 80, 80));
+        QCOMPARE(panel->color(), QColor(255, 255, 255));
+        QCOMPARE(panel->bevelOuter(), Panel::Bevel::Raised);
+        QCOMPARE(panel->bevelInner(), Panel::Bevel::None);
+        QVERIFY(panel->caption().isEmpty());
+        const Label *label = form.tileLabel(t);
+        QCOMPARE(label->text(), QString::number(t + 1));
+        QCOMPARE(label->geometry(), t < 9 ? QRect(32, 26, 16, 27) : QRect(26, 26, 31, 27));
+        QCOMPARE(label->font().pixelSize(), 27);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, t == 15 ? Qt::AlignRight : Qt::AlignLeft);
+        const Image *image = form.tileImage(t);
+        QCOMPARE(image->geometry(), QRect(0, 0, 80, 80));
+        // the picture lies above the number
+        const QObjectList children = panel->children();
+        QVERIFY(children.indexOf(const_cast<Image *>(image)) > children.indexOf(const_cast<Label *>(label)));
+    }
+}
+
+void TestMainWindow::menuAndCommandStates()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    const TForm1 &form = windows->form1();
+    const auto *menuBar = form.findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+    QVERIFY(menuBar);
+    QStringList topLevel;
+    for (const QAction *action : menuBar->actions())
+        topLevel << action->text();
+    QCOMPARE(topLevel, QStringList({"&File", "&Game", "&About"}));
+
+    const auto *file = form.findChild<QMenu *>(QStringLiteral("File1"));
+    const auto *game = form.findChild<QMenu *>(QStringLiteral("Game1"));
+    QStringList items;
+    for (const QMenu *menu : {file, game}) {
+        for (const QAction *action : menu->actions()) {
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            QVERIFY(action->shortcut().isEmpty());
+        }
+    }
+    QCOMPARE(items, QStringList({"&Load", "-", "E&xit", "&Start", "&Give Up", "-", "&Comment"}));
+
+    const QStringList disabled = {"GiveUp2", "GiveUpbtn"};
+    for (const char *name : {"Load1", "Exit1", "Start1", "GiveUp2", "Comment1", "About1"}) {
+        const auto *action = form.findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY2(action, name);
+        QCOMPARE(action->isEnabled(), !disabled.contains(QString::fromLatin1(name)));
+    }
+    for (const char *name : {"LoadBtn", "StartBtn", "GiveUpbtn", "ExitBtn"}) {
+        const auto *button = form.findChild<SpeedButton *>(QString::fromLatin1(name));
+        QCOMPARE(button->isEnabled(), !disabled.contains(QString::fromLatin1(name)));
+    }
+}
+
+void TestMainWindow::barsFollowTheEdgesWhenResized()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    const int menuHeight = form.height() - 386;
+    for (const QSize client : {QSize(500, 600), QSize(200, 150)}) {
+        form.resize(client.width(), client.height() + menuHeight);
+        QTRY_COMPARE(form.centralWidget()->size(), client);
+        QCOMPARE(form.findChild<Panel *>(QStringLiteral("Panel18"))->geometry(),
+                 QRect(0, 0, client.width(), 32));
+        QCOMPARE(form.findChild<Panel *>(QStringLiteral("Panel17"))->geometry(),
+                 QRect(0, client.height() - 30, client.width(), 30));
+        QCOMPARE(form.tilePanel(0)->pos(), QPoint(0, 32));
+        QCOMPARE(form.tilePanel(15)->pos(), QPoint(243, 275));
+    }
+}
+
+void TestMainWindow::setpanelLoadsEveryPicture()
+{
+    PictureSetFixture fixture;
+    fixture.writeSet(QStringLiteral("hi"));
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    const TForm1 &form = windows->form1();
+    QCOMPARE(form.baseName(), QStringLiteral("hi"));
+    for (int t = 0; t < 16; ++t) {
+        QCOMPARE(form.boardState()[t], std::int16_t(t));
+        const Image *image = form.tileImage(t);
+        QVERIFY(image->isVisible());
+        QVERIFY(form.tileLabel(t)->isVisible());
+        // any size is stretched to the tile, and only the stretched picture is kept
+        QCOMPARE(image->picture().size(), QSize(80, 80));
+        QCOMPARE(centreColour(image), PictureSetFixture::tileColour(t));
+    }
+}
+
+void TestMainWindow::setpanelWithoutFilesShowsNumbers()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    for (int t = 0; t < 16; ++t) {
+        QVERIFY(windows->form1().tileImage(t)->isVisible());
+        QVERIFY(!windows->form1().tileImage(t)->hasPicture());
+    }
+}
+
+void TestMainWindow::setpanelKeepsOldPicturesOfMissingOrBrokenFiles()
+{
+    PictureSetFixture fixture;
+    fixture.writeSet(QStringLiteral("hi"));
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+
+    // a second set where tile 3 is broken, tile 5 missing and tile 7 is an empty file
+    fixture.writeSet(QStringLiteral("hi"), 180);
+    fixture.writeFile(QStringLiteral("hi03.BMP"), QByteArray("BM this is no bitmap"));
+    QVERIFY(QFile::remove(fixture.filePath(QStringLiteral("hi05.BMP"))));
+    fixture.writeFile(QStringLiteral("hi07.BMP"), QByteArray());
+    form.Setpanel();
+    for (int t = 0; t < 16; ++t) {
+        const bool kept = t == 3 || t == 5 || t == 7;
+        QCOMPARE(centreColour(form.tileImage(t)), PictureSetFixture::tileColour(t, kept ? 0 : 180));
+        QVERIFY(form.tileImage(t)->isVisible());
+    }
+}
+
+void TestMainWindow::setpanelFindsNamesInOtherLetterCase()
+{
+    PictureSetFixture fixture;
+    fixture.writeSet(QStringLiteral("hi"));
+    QVERIFY(QFile::rename(fixture.filePath(QStringLiteral("hi04.BMP")),
+                          fixture.filePath(QStringLiteral("HI04.bmp"))));
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    QCOMPARE(centreColour(windows->form1().tileImage(4)), PictureSetFixture::tileColour(4));
+}
+
+void TestMainWindow::previewEndsAtTheFirstTick()
+{
+    PictureSetFixture fixture;
+    fixture.writeSet(QStringLiteral("hi"));
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    form.Timer1Timer();
+    for (int t = 0; t < 16; ++t) {
+        QVERIFY(!form.tileImage(t)->isVisible());
+        QVERIFY(form.tileLabel(t)->isVisible());
+        QVERIFY(form.tilePanel(t)->isVisible());
+    }
+    QCOMPARE(form.timer()->interval(), 0);
+    QVERIFY(!form.timer()->isActive());
+}
+
+void TestMainWindow::previewTimerIsArmedForTwoSeconds()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    QCOMPARE(form.timer()->interval(), 2000);
+    QVERIFY(form.timer()->isActive());
+    QVERIFY(!form.playing());
+    // the real tick ends the preview on its own
+    QTRY_VERIFY_WITH_TIMEOUT(!form.tileImage(0)->isVisible(), 4000);
+    QVERIFY(!form.timer()->isActive());
+}
+
+void TestMainWindow::soundFolderFollowsActivation()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    form.FormActivate();
+    QVERIFY(form.soundDir().endsWith(QStringLiteral("/share/quadrelle/sounds")));
+    QVERIFY(QFileInfo(form.soundDir() + QStringLiteral("/Click.wav")).isFile());
+}
+
+void TestMainWindow::missingCueIsSilent()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    form.FormActivate();
+    QSignalSpy asked(&form, &TForm1::soundRequested);
+    form.Sound(QStringLiteral("NoSuchCue.wav"));
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeWindow()), 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the game with its tests and runs them all. The
+# tests that need a display start their own Xvfb.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QUADRELLE_BUILD_DIR:-$root/build}"
+
+"$root/tools/install-deps.sh" test
+cmake -S "$root" -B "$build" -G Ninja
+cmake --build "$build"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

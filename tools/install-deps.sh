@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs when they are missing.
+#   install-deps.sh build   - compiler, CMake, Ninja, Qt 6 and the Japanese fonts
+#   install-deps.sh test    - the above, plus Xvfb and the X tools the end-to-end tests use
+set -euo pipefail
+
+build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev
+    libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core)
+test_packages=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils appstream)
+
+wanted=("${build_packages[@]}")
+if [[ "${1:-build}" == test ]]; then
+    wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo_cmd=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
