@@ -9,19 +9,23 @@ require() {
 
 start_xvfb() {
     require Xvfb xdpyinfo
-    local n
-    for n in $(seq 90 189); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do
+    # Xvfb picks a free display itself and reports it, so tests running side by side
+    # never race for one.
+    local report
+    report=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$report" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        if [[ -s "$report" ]]; then
+            export DISPLAY=":$(head -n1 "$report")"
+            rm -f "$report"
             xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
+            break
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.05
     done
+    rm -f "$report"
     echo "could not start Xvfb" >&2
     exit 1
 }
