@@ -1,0 +1,309 @@
+#include "app/image.h"
+#include "app/mainwindow.h"
+#include "app/panel.h"
+#include "app/programwindows.h"
+#include "app/startup.h"
+#include "app/windowtimer.h"
+#include "dialogs/commentwindow.h"
+#include "game/resultdialog.h"
+#include "modaldriver.h"
+#include "picturesetfixture.h"
+#include "picturesets/opendialog.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QColor centreColour(const Image *image) { return image->picture().toImage().pixelColor(40, 40); }
+
+QByteArray shiftJis(const QString &text)
+{
+    auto encoder = QStringEncoder("Shift_JIS");
+    return encoder.encode(text);
+}
+
+// What a Comment command showed: the comment window's lines, or an error box.
+struct Shown {
+    bool commentWindow = false;
+    QStringList lines;
+    bool errorBox = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+} // namespace
+
+class TestPictureSets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loadSetFromAnotherFolder();
+    void baseNameFromTypedNames_data();
+    void baseNameFromTypedNames();
+    void missingSetKeepsOldPicturesAndCommentShowsTheErrorBox();
+    void cancelledLoadChangesNothing();
+    void dialogOffersTheLastChoice();
+    void loadDuringPreviewKeepsItsEnd();
+    void loadAfterGiveUp();
+    void commentReplacesTypedEditsAndWritesNothing();
+    void commentOnAFolderShowsTheErrorBox();
+
+private:
+    TForm1 &form() { return m_windows->form1(); }
+    Panel *panel(const char *name) { return form().findChild<Panel *>(QString::fromLatin1(name)); }
+    // Runs Load, typing path into the real file dialog (or cancelling it when empty).
+    void load(const QString &path);
+    Shown comment();
+
+    std::unique_ptr<PictureSetFixture> m_fixture;
+    std::unique_ptr<ProgramWindows> m_windows;
+    QString m_lastOffered;
+};
+
+void TestPictureSets::initTestCase() { startup::configureApplication(*qApp); }
+
+void TestPictureSets::init()
+{
+    m_fixture = std::make_unique<PictureSetFixture>();
+    m_fixture->writeSet(QStringLiteral("hi"));
+    m_fixture->writeFile(QStringLiteral("hi.LST"), shiftJis(QStringLiteral("既定の絵\r\nhi")));
+    m_windows = std::make_unique<ProgramWindows>();
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+}
+
+void TestPictureSets::cleanup()
+{
+    m_windows.reset();
+    m_fixture.reset();
+}
+
+void TestPictureSets::load(const QString &path)
+{
+    OpenDialog *dialog = form().openDialog();
+    const auto connection =
+        connect(dialog, &OpenDialog::dialogShown, this, [this, path](QFileDialog *fileDialog) {
+            QTimer::singleShot(0, fileDialog, [this, path, fileDialog] {
+                auto *edit = fileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                m_lastOffered = edit ? edit->text() : QString();
+                if (path.isEmpty() || !edit) {
+                    fileDialog->reject();
+                    return;
+                }
+                edit->setText(path);
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+        });
+    form().Load1Click();
+    disconnect(connection);
+}
+
+Shown TestPictureSets::comment()
+{
+    auto shown = std::make_shared<Shown>();
+    whenModalOpens([shown](QWidget *modal) {
+        if (auto *window = qobject_cast<TForm3 *>(modal)) {
+            shown->commentWindow = true;
+            shown->lines = window->lines();
+            window->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shown->errorBox = true;
+            shown->title = box->windowTitle();
+            shown->text = box->text();
+            shown->icon = box->icon();
+            shown->buttons = static_cast<int>(box->buttons().size());
+            box->accept();
+        } else {
+            modal->close();
+        }
+    });
+    form().Comment1Click();
+    return *shown;
+}
+
+void TestPictureSets::loadSetFromAnotherFolder()
+{
+    QTemporaryDir other;
+    QVERIFY(QDir().mkpath(other.filePath(QStringLiteral("sets"))));
+    const QString folder = other.filePath(QStringLiteral("sets"));
+    for (int t = 0; t < 16; ++t) {
+        QImage image(30, 30, QImage::Format_RGB32);
+        image.fill(PictureSetFixture::tileColour(t, 100));
+        QVERIFY(image.save(folder + QStringLiteral("/flower%1.BMP").arg(t, 2, 10, QChar(u'0')), "BMP"));
+    }
+    QFile list(folder + QStringLiteral("/flower.LST"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(shiftJis(QStringLiteral("花の絵です\r\n二行目")));
+    list.close();
+
+    load(folder + QStringLiteral("/flower.LST"));
+    QCOMPARE(form().baseName(), QStringLiteral("flower"));
+    QCOMPARE(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
+    for (int t = 0; t < 16; ++t) {
+        QVERIFY(form().tileImage(t)->isVisible());
+        QCOMPARE(centreColour(form().tileImage(t)), PictureSetFixture::tileColour(t, 100));
+    }
+    QVERIFY(form().tilePanel(board::GapTile)->isVisible());
+    QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  0"));
+    QCOMPARE(panel("Panel20")->caption(), QStringLiteral("Time:00:00:00"));
+    QCOMPARE(panel("Panel20")->fontColor(), QColor(0, 0, 255));
+    QCOMPARE(form().timer()->interval(), 2000);
+
+    const Shown shown = comment();
+    QVERIFY(shown.commentWindow);
+    QCOMPARE(shown.lines, QStringList({"花の絵です", "二行目"}));
+}
+
+void TestPictureSets::baseNameFromTypedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("baseName");
+    QTest::newRow("no extension") << "photos" << "ph";
+    QTest::newRow("four characters") << "abcd" << "";
+    QTest::newRow("non-ASCII") << "花畑の絵.LST" << "花畑の絵";
+    QTest::newRow("lower-case extension") << "tree.lst" << "tree";
+}
+
+void TestPictureSets::baseNameFromTypedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, baseName);
+    // the set's pictures exist only for the expected base name
+    m_fixture->writeSet(baseName, 200);
+    load(m_fixture->filePath(typed));
+    QCOMPARE(form().baseName(), baseName);
+    QCOMPARE(centreColour(form().tileImage(9)), PictureSetFixture::tileColour(9, 200));
+}
+
+void TestPictureSets::missingSetKeepsOldPicturesAndCommentShowsTheErrorBox()
+{
+    const Shown before = comment();
+    QVERIFY(before.commentWindow);
+    QCOMPARE(before.lines, QStringList({"既定の絵", "hi"}));
+
+    QTemporaryDir empty;
+    load(empty.filePath(QStringLiteral("flower.LST")));
+    QCOMPARE(form().baseName(), QStringLiteral("flower"));
+    for (int t = 0; t < 16; ++t)
+        QCOMPARE(centreColour(form().tileImage(t)), PictureSetFixture::tileColour(t));
+    QCOMPARE(form().timer()->interval(), 2000);
+
+    const Shown shown = comment();
+    QVERIFY(!shown.commentWindow);
+    QVERIFY(shown.errorBox);
+    QCOMPARE(shown.title, QStringLiteral("Quadrelle 15 Puzzle"));
+    QCOMPARE(shown.text, QStringLiteral("ファイル flower.LST は開けません。"));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.buttons, 1);
+    // the comment window keeps the lines it had
+    QCOMPARE(m_windows->form3().lines(), QStringList({"既定の絵", "hi"}));
+}
+
+void TestPictureSets::cancelledLoadChangesNothing()
+{
+    const QString current = QDir::currentPath();
+    form().Timer1Timer(); // the preview is over
+    load(QString());
+    QCOMPARE(form().baseName(), QStringLiteral("hi"));
+    QCOMPARE(QDir::currentPath(), current);
+    QVERIFY(!form().tileImage(0)->isVisible());
+    QVERIFY(!form().timer()->isActive());
+}
+
+void TestPictureSets::dialogOffersTheLastChoice()
+{
+    // deeper than the 79 characters a short buffer would have kept
+    const QString deep = m_fixture->filePath(
+        QStringLiteral("a-rather-long-folder-name-for-pictures/and-another-level-below-it"));
+    QVERIFY(QDir().mkpath(deep));
+    const QString chosen = deep + QStringLiteral("/flower.LST");
+    QVERIFY(chosen.size() > 79);
+    load(chosen);
+    QCOMPARE(form().openDialog()->fileName(), chosen);
+    load(QString()); // look, then cancel
+    QCOMPARE(QDir(deep).filePath(m_lastOffered), chosen);
+}
+
+void TestPictureSets::loadDuringPreviewKeepsItsEnd()
+{
+    QVERIFY(form().timer()->isActive());
+    QTest::qWait(300);
+    const int remaining = form().timer()->remainingTime();
+    m_fixture->writeSet(QStringLiteral("tree"), 50);
+    load(m_fixture->filePath(QStringLiteral("tree.LST")));
+    QCOMPARE(form().baseName(), QStringLiteral("tree"));
+    // the preview already running was not restarted
+    QVERIFY(form().timer()->remainingTime() <= remaining);
+}
+
+void TestPictureSets::loadAfterGiveUp()
+{
+    form().setTileDraw([next = 0]() mutable { return 15 - next++ % 16; });
+    form().Start1Click();
+    form().Timer1Timer();
+    QVERIFY(form().tilePanel(board::GapTile)->isHidden());
+    acceptNextModal();
+    form().GiveUp2Click();
+    form().Timer1Timer(); // the tick after the give-up
+
+    m_fixture->writeSet(QStringLiteral("tree"), 50);
+    load(m_fixture->filePath(QStringLiteral("tree.LST")));
+    QCOMPARE(form().boardState(), board::homeOrder());
+    QVERIFY(form().tilePanel(board::GapTile)->isVisible());
+    for (int t = 0; t < 16; ++t)
+        QVERIFY(form().tileImage(t)->isVisible());
+    QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  0"));
+    QCOMPARE(panel("Panel20")->caption(), QStringLiteral("Time:00:00:00"));
+    QCOMPARE(panel("Panel20")->fontColor(), QColor(0, 0, 255));
+    QCOMPARE(panel("Panel19")->fontColor(), QColor(0, 0, 0));
+    QCOMPARE(form().timer()->interval(), 2000);
+}
+
+void TestPictureSets::commentReplacesTypedEditsAndWritesNothing()
+{
+    const QString listPath = m_fixture->filePath(QStringLiteral("hi.LST"));
+    QFile list(listPath);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    list.close();
+
+    whenModalOpens([](QWidget *modal) {
+        auto *window = qobject_cast<TForm3 *>(modal);
+        window->setLines({QStringLiteral("typed by the player")});
+        window->accept();
+    });
+    form().Comment1Click();
+    QCOMPARE(m_windows->form3().lines(), QStringList{"typed by the player"});
+
+    const Shown again = comment();
+    QCOMPARE(again.lines, QStringList({"既定の絵", "hi"}));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), bytes);
+}
+
+void TestPictureSets::commentOnAFolderShowsTheErrorBox()
+{
+    m_fixture->writeSet(QStringLiteral("odd"));
+    load(m_fixture->filePath(QStringLiteral("odd.LST")));
+    // the dialog would open a folder rather than choose it, so it appears afterwards
+    QVERIFY(QDir().mkpath(m_fixture->filePath(QStringLiteral("odd.LST"))));
+    const Shown shown = comment();
+    QVERIFY(shown.errorBox);
+    QVERIFY(!shown.commentWindow);
+    QCOMPARE(shown.text, QStringLiteral("ファイル odd.LST は開けません。"));
+}
+
+QTEST_MAIN(TestPictureSets)
+#include "tst_picturesets.moc"
