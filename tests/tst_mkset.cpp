@@ -1,0 +1,426 @@
+// quadrelle-mkset run as a process, the way users and the build run it: the files of a
+// set, their pixels and comment, and every failure with its message, exit code and an
+// untouched folder.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QColor TopLeft = Qt::red;
+const QColor TopRight = Qt::green;
+const QColor BottomLeft = Qt::blue;
+const QColor BottomRight = Qt::yellow;
+
+// 40 x 40, one colour in each quadrant.
+QImage quadrants() {
+    QImage image(40, 40, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 20, 20, TopLeft);
+    p.fillRect(20, 0, 20, 20, TopRight);
+    p.fillRect(0, 20, 20, 20, BottomLeft);
+    p.fillRect(20, 20, 20, 20, BottomRight);
+    return image;
+}
+
+// 80 x 40, four upright stripes of 20 pixels: cropping keeps the middle two only.
+const QColor Stripes[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+QImage stripes() {
+    QImage image(80, 40, QImage::Format_RGB32);
+    QPainter p(&image);
+    for (int s = 0; s < 4; ++s)
+        p.fillRect(s * 20, 0, 20, 40, Stripes[s]);
+    return image;
+}
+
+// A GIF whose header claims 65000 x 65000 pixels, 16 GB once decoded.
+QByteArray absurdGif() {
+    QByteArray gif("GIF89a\xe8\xfd\xe8\xfd\x00\x00\x00", 13);
+    gif += QByteArray("\x2c\x00\x00\x00\x00\xe8\xfd\xe8\xfd\x00\x08", 11);
+    gif += QByteArray(20, '\0') + ';';
+    return gif;
+}
+
+QStringList setNames(const QString &name) {
+    QStringList names{name + QStringLiteral(".LST")};
+    for (int t = 0; t < 16; ++t)
+        names.append(name + QStringLiteral("%1.BMP").arg(t, 2, 10, QLatin1Char('0')));
+    return names;
+}
+
+// Every entry of a folder, hidden ones too, with its contents: what "untouched" means.
+QMap<QString, QByteArray> snapshot(const QString &folder) {
+    QMap<QString, QByteArray> entries;
+    const QDir dir(folder);
+    const auto names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        entries.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<dir>"));
+    }
+    return entries;
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runTool(const QStringList &arguments, const QString &workingDir,
+            const std::function<void()> &inChild = {}) {
+    QProcess process;
+    process.setWorkingDirectory(workingDir);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    process.start(QStringLiteral(QUADRELLE_MKSET), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class TestMkset : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void writesSixteenTilesOfThePicture_data();
+    void writesSixteenTilesOfThePicture();
+    void listFileHoldsTheCommentInShiftJis_data();
+    void listFileHoldsTheCommentInShiftJis();
+    void cropAndStretchDifferOnAWidePicture_data();
+    void cropAndStretchDifferOnAWidePicture();
+    void namesTheSetAfterThePictureByDefault();
+    void transparentPartsBecomeWhite();
+
+    void failsWithOneLineAndWritesNothing_data();
+    void failsWithOneLineAndWritesNothing();
+    void forceReplacesAWholeSet();
+    void failedWriteKeepsTheOldSet();
+
+    void helpDescribesTheOptions();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_out;
+};
+
+void TestMkset::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(quadrants().save(m_dir->filePath(QStringLiteral("quadrants.png"))));
+    QVERIFY(stripes().save(m_dir->filePath(QStringLiteral("stripes.png"))));
+    m_out = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkdir(m_out));
+}
+
+void TestMkset::writesSixteenTilesOfThePicture_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("tileSize");
+    // At 10 pixels the picture is not scaled, so every pixel is known exactly.
+    QTest::newRow("10 px") << QStringList{QStringLiteral("--tile-size"), QStringLiteral("10")}
+                           << 10;
+    QTest::newRow("default 80 px") << QStringList{} << 80;
+}
+
+void TestMkset::writesSixteenTilesOfThePicture() {
+    QFETCH(QStringList, options);
+    QFETCH(int, tileSize);
+
+    const Run run =
+        runTool(options + QStringList{QStringLiteral("-o"), m_out,
+                                      QStringLiteral("../quadrants.png"), QStringLiteral("flower")},
+                m_out);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+
+    QStringList expected = setNames(QStringLiteral("flower"));
+    expected.sort();
+    QCOMPARE(snapshot(m_out).keys(), expected);
+    const QColor quadrantColour[2][2] = {{TopLeft, TopRight}, {BottomLeft, BottomRight}};
+    for (int t = 0; t < 16; ++t) {
+        const QString file =
+            m_out + QStringLiteral("/flower%1.BMP").arg(t, 2, 10, QLatin1Char('0'));
+        QImage tile;
+        QVERIFY2(tile.load(file, "BMP"), qPrintable(file));
+        QCOMPARE(tile.size(), QSize(tileSize, tileSize));
+        const QColor colour = quadrantColour[t / 4 / 2][t % 4 / 2];
+        const int margin = tileSize == 10 ? 0 : tileSize / 4; // scaling blends the seams
+        for (int y = margin; y < tileSize - margin; ++y) {
+            for (int x = margin; x < tileSize - margin; ++x) {
+                if (tile.pixelColor(x, y) != colour)
+                    QFAIL(qPrintable(QStringLiteral("tile %1 (%2, %3) is %4, not %5")
+                                         .arg(t)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(tile.pixelColor(x, y).name(), colour.name())));
+            }
+        }
+    }
+}
+
+void TestMkset::listFileHoldsTheCommentInShiftJis_data() {
+    QTest::addColumn<QByteArray>("commentFile"); // UTF-8 bytes, or empty for --comment
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("expected");
+
+    const QString japanese = QStringLiteral("標準の絵柄\nSunny day ①\\~\n");
+    const QString crlf = QStringLiteral("標準の絵柄\r\nSunny day ①\\~\r\n");
+    QTest::newRow("--comment") << QByteArray() << japanese << crlf;
+    QTest::newRow("--comment-file") << japanese.toUtf8() << QString() << crlf;
+    QTest::newRow("--comment-file with BOM, CR LF and no final line end")
+        << QByteArray("\xef\xbb\xbf") + QStringLiteral("はい\r\n\r\nhi").toUtf8() << QString()
+        << QStringLiteral("はい\r\n\r\nhi\r\n");
+    QTest::newRow("lone CR") << QByteArray() << QStringLiteral("a\rb")
+                             << QStringLiteral("a\r\nb\r\n");
+    QTest::newRow("no comment") << QByteArray() << QString() << QString();
+}
+
+void TestMkset::listFileHoldsTheCommentInShiftJis() {
+    QFETCH(QByteArray, commentFile);
+    QFETCH(QString, comment);
+    QFETCH(QString, expected);
+
+    QStringList arguments{QStringLiteral("-o"), m_out};
+    if (!commentFile.isEmpty()) {
+        QFile file(m_dir->filePath(QStringLiteral("comment.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(commentFile);
+        file.close();
+        arguments << QStringLiteral("--comment-file") << file.fileName();
+    } else if (!comment.isEmpty()) {
+        arguments << QStringLiteral("--comment") << comment;
+    }
+    const Run run = runTool(arguments << m_dir->filePath(QStringLiteral("quadrants.png"))
+                                      << QStringLiteral("hi"),
+                            m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+
+    QFile list(m_out + QStringLiteral("/hi.LST"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    QStringDecoder shiftJis("Shift_JIS");
+    QCOMPARE(shiftJis.decode(bytes), expected);
+    QVERIFY(!shiftJis.hasError());
+}
+
+void TestMkset::cropAndStretchDifferOnAWidePicture_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("stripeOfColumn");
+    QTest::newRow("crop keeps the middle") << QStringList{} << QList<int>{1, 1, 2, 2};
+    QTest::newRow("stretch keeps all")
+        << QStringList{QStringLiteral("--stretch")} << QList<int>{0, 1, 2, 3};
+}
+
+void TestMkset::cropAndStretchDifferOnAWidePicture() {
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, stripeOfColumn);
+
+    const Run run = runTool(
+        options + QStringList{QStringLiteral("-s"), QStringLiteral("10"), QStringLiteral("-o"),
+                              m_out, QStringLiteral("stripes.png"), QStringLiteral("s")},
+        m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    for (int t = 0; t < 16; ++t) {
+        QImage tile(m_out + QStringLiteral("/s%1.BMP").arg(t, 2, 10, QLatin1Char('0')));
+        QCOMPARE(tile.size(), QSize(10, 10));
+        QCOMPARE(tile.pixelColor(5, 5), Stripes[stripeOfColumn.at(t % 4)]);
+    }
+}
+
+void TestMkset::namesTheSetAfterThePictureByDefault() {
+    const Run run = runTool({QStringLiteral("../quadrants.png")}, m_out);
+    QCOMPARE(run.exitCode, 0);
+    QStringList expected = setNames(QStringLiteral("quadrants"));
+    expected.sort();
+    QCOMPARE(snapshot(m_out).keys(), expected);
+}
+
+void TestMkset::transparentPartsBecomeWhite() {
+    QImage clear(16, 16, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent); // black under zero alpha
+    QVERIFY(clear.save(m_dir->filePath(QStringLiteral("clear.png"))));
+    QCOMPARE(runTool({QStringLiteral("-s"), QStringLiteral("4"), QStringLiteral("-o"), m_out,
+                      QStringLiteral("clear.png")},
+                     m_dir->path())
+                 .exitCode,
+             0);
+    for (int t = 0; t < 16; ++t) {
+        const QImage tile(m_out + QStringLiteral("/clear%1.BMP").arg(t, 2, 10, QLatin1Char('0')));
+        QCOMPARE(tile.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(tile.pixelColor(3, 3), QColor(Qt::white));
+    }
+}
+
+void TestMkset::failsWithOneLineAndWritesNothing_data() {
+    QTest::addColumn<QString>("fixture"); // a file made in the work folder first
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString pic = QStringLiteral("quadrants.png");
+    const QString out = QStringLiteral("out");
+    QTest::newRow("missing picture")
+        << QString() << QStringList{QStringLiteral("gone.png")}
+        << QStringLiteral("cannot read the picture gone.png: no such file");
+    QTest::newRow("not a picture")
+        << QStringLiteral("notes.png") << QStringList{QStringLiteral("notes.png")}
+        << QStringLiteral("cannot read the picture notes.png: Unsupported image format");
+    QTest::newRow("absurdly large picture")
+        << QStringLiteral("huge.gif") << QStringList{QStringLiteral("huge.gif")}
+        << QStringLiteral("cannot read the picture huge.gif: 65000 x 65000 pixels is too large");
+    QTest::newRow("comment Shift-JIS cannot hold")
+        << QString() << QStringList{QStringLiteral("-c"), QStringLiteral("ok\nCafé"), pic}
+        << QStringLiteral("the comment cannot be written in Shift-JIS: \"é\" (U+00E9) in line 2, "
+                          "column 4");
+    QTest::newRow("emoji after CR LF lines")
+        << QString()
+        << QStringList{QStringLiteral("-c"), QStringLiteral("a\r\nb\r\nxy\U0001F600"), pic}
+        << QStringLiteral("(U+1F600) in line 3, column 3");
+    QTest::newRow("control character")
+        << QString() << QStringList{QStringLiteral("-c"), QStringLiteral("a\x1a"), pic}
+        << QStringLiteral("the comment holds the control character U+001A in line 1, column 2");
+    QTest::newRow("comment file not UTF-8")
+        << QStringLiteral("latin1.txt")
+        << QStringList{QStringLiteral("--comment-file"), QStringLiteral("latin1.txt"), pic}
+        << QStringLiteral("the comment file latin1.txt is not UTF-8 text");
+    QTest::newRow("missing comment file")
+        << QString() << QStringList{QStringLiteral("--comment-file"), QStringLiteral("no.txt"), pic}
+        << QStringLiteral("cannot read the comment file no.txt:");
+    QTest::newRow("both comment options")
+        << QStringLiteral("latin1.txt")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("x"), QStringLiteral("--comment-file"),
+                       QStringLiteral("latin1.txt"), pic}
+        << QStringLiteral("--comment and --comment-file exclude each other");
+    QTest::newRow("tile size not a number")
+        << QString() << QStringList{QStringLiteral("-s"), QStringLiteral("big"), pic}
+        << QStringLiteral("the tile size \"big\" is not a whole number");
+    QTest::newRow("tile size too small")
+        << QString() << QStringList{QStringLiteral("-s"), QStringLiteral("3"), pic}
+        << QStringLiteral("the tile size 3 is out of range (4 to 1024 pixels)");
+    QTest::newRow("tile size too large")
+        << QString() << QStringList{QStringLiteral("-s"), QStringLiteral("1025"), pic}
+        << QStringLiteral("the tile size 1025 is out of range");
+    QTest::newRow("unknown option") << QString() << QStringList{QStringLiteral("--fast"), pic}
+                                    << QStringLiteral("Unknown option 'fast'.");
+    QTest::newRow("no picture") << QString() << QStringList{} << QStringLiteral("no picture given");
+    QTest::newRow("too many arguments")
+        << QString() << QStringList{pic, QStringLiteral("a"), QStringLiteral("b")}
+        << QStringLiteral("too many arguments: \"b\"");
+    QTest::newRow("name with a folder") << QString() << QStringList{pic, QStringLiteral("a/b")}
+                                        << QStringLiteral("\"a/b\" cannot name a set");
+    QTest::newRow("missing output folder")
+        << QString() << QStringList{QStringLiteral("-o"), QStringLiteral("nowhere"), pic}
+        << QStringLiteral("the folder nowhere does not exist");
+    QTest::newRow("output folder is a file")
+        << QStringLiteral("notes.png")
+        << QStringList{QStringLiteral("-o"), QStringLiteral("notes.png"), pic}
+        << QStringLiteral("notes.png is not a folder");
+    // Not even root may create files there.
+    QTest::newRow("folder that takes no files")
+        << QString() << QStringList{QStringLiteral("-o"), QStringLiteral("/proc"), pic}
+        << QStringLiteral("cannot write into the folder /proc:");
+    QTest::newRow("existing file without --force")
+        << QStringLiteral("out/hi07.BMP")
+        << QStringList{QStringLiteral("-o"), out, pic, QStringLiteral("hi")}
+        << QStringLiteral("out/hi07.BMP exists already (--force replaces it)");
+    QTest::newRow("folder in the way even with --force")
+        << QStringLiteral("out/hi07.BMP/")
+        << QStringList{QStringLiteral("-f"), QStringLiteral("-o"), out, pic, QStringLiteral("hi")}
+        << QStringLiteral("cannot replace out/hi07.BMP: it is a folder");
+}
+
+void TestMkset::failsWithOneLineAndWritesNothing() {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    if (fixture.endsWith(u'/')) {
+        QVERIFY(QDir(m_dir->path()).mkpath(fixture));
+    } else if (!fixture.isEmpty()) {
+        QFile file(m_dir->filePath(fixture));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fixture.endsWith(QLatin1String(".gif")) ? absurdGif() : QByteArray("caf\xe9\n"));
+    }
+    const auto before = snapshot(m_dir->path());
+    const auto outBefore = snapshot(m_out);
+
+    const Run run = runTool(arguments, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    const QString err = QString::fromLocal8Bit(run.err);
+    QVERIFY2(err.startsWith(QLatin1String("quadrelle-mkset: ")), qPrintable(err));
+    QVERIFY2(err.endsWith(u'\n') && err.count(u'\n') == 1, qPrintable(err));
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QCOMPARE(snapshot(m_out), outBefore);
+}
+
+void TestMkset::forceReplacesAWholeSet() {
+    const QStringList arguments{QStringLiteral("-o"), m_out, QStringLiteral("quadrants.png"),
+                                QStringLiteral("hi")};
+    QCOMPARE(
+        runTool(arguments + QStringList{QStringLiteral("-c"), QStringLiteral("old")}, m_dir->path())
+            .exitCode,
+        0);
+    QCOMPARE(runTool(arguments + QStringList{QStringLiteral("-c"), QStringLiteral("again")},
+                     m_dir->path())
+                 .exitCode,
+             1);
+    const Run run =
+        runTool(arguments + QStringList{QStringLiteral("-f"), QStringLiteral("-c"),
+                                        QStringLiteral("new"), QStringLiteral("--stretch"),
+                                        QStringLiteral("-s"), QStringLiteral("8")},
+                m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    const auto files = snapshot(m_out);
+    QCOMPARE(files.size(), 17); // nothing set aside is left behind
+    QCOMPARE(files.value(QStringLiteral("hi.LST")), QByteArray("new\r\n"));
+    QCOMPARE(QImage(m_out + QStringLiteral("/hi15.BMP")).size(), QSize(8, 8));
+}
+
+void TestMkset::failedWriteKeepsTheOldSet() {
+    const QStringList arguments{QStringLiteral("-o"), m_out, QStringLiteral("quadrants.png"),
+                                QStringLiteral("hi")};
+    QCOMPARE(runTool(arguments, m_dir->path()).exitCode, 0);
+    const auto before = snapshot(m_out);
+
+    // A 100-pixel tile makes a 30 kB bitmap: the small list file gets written, then the
+    // first bitmap hits the file size limit.
+    const Run run = runTool(arguments + QStringList{QStringLiteral("-f"), QStringLiteral("-s"),
+                                                    QStringLiteral("100"), QStringLiteral("-c"),
+                                                    QStringLiteral("new")},
+                            m_dir->path(), [] {
+                                std::signal(SIGXFSZ, SIG_IGN);
+                                const rlimit limit{20000, 20000};
+                                setrlimit(RLIMIT_FSIZE, &limit);
+                            });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("cannot write into the folder"), run.err.constData());
+    QCOMPARE(snapshot(m_out), before);
+}
+
+void TestMkset::helpDescribesTheOptions() {
+    const Run run = runTool({QStringLiteral("--help")}, m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    for (const char *option : {"--output-dir", "--tile-size", "--stretch", "--comment <text>",
+                               "--comment-file", "--force", "NAME00.BMP", "Shift-JIS"})
+        QVERIFY2(run.out.contains(option), option);
+}
+
+QTEST_GUILESS_MAIN(TestMkset)
+#include "tst_mkset.moc"
