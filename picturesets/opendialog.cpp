@@ -1,0 +1,43 @@
+#include "picturesets/opendialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+OpenDialog::OpenDialog(QObject *parent)
+    : QObject(parent)
+    , m_filter{QStringLiteral("パズル画像リスト"), QStringLiteral("*.LST")} {}
+
+QString OpenDialog::filterText() const {
+    return m_filter.description + QStringLiteral(" (") + m_filter.pattern + u')';
+}
+
+bool OpenDialog::execute(QWidget *parent) {
+    // Made afresh for every run: a file dialog is costly to build, and most runs of
+    // the program never open one.
+    QFileDialog dialog(parent);
+    dialog.setObjectName(objectName() + QStringLiteral("Dialog"));
+    // Qt's own dialog behaves the same on every desktop and can be driven by tests.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // name filters match regardless of case unless QDir::CaseSensitive is set
+    dialog.setNameFilter(filterText());
+    dialog.setDirectory(QDir::current());
+    // Offering the last choice opens its folder; that is the current directory, as
+    // nothing but a choice here moves it.
+    if (!m_fileName.isEmpty())
+        dialog.selectFile(m_fileName);
+
+    Q_EMIT dialogShown(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return false;
+
+    const QFileInfo file(chosen.constFirst());
+    m_fileName = file.absoluteFilePath();
+    QDir::setCurrent(file.absolutePath());
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+// The main window's file-open component: holds the settings between runs and shows a
+// file dialog only while execute() runs.
+class OpenDialog : public QObject {
+    Q_OBJECT
+public:
+    // One entry of the dialog's file-type list.
+    struct Filter {
+        QString description;
+        QString pattern;
+    };
+
+    // Set up for choosing a picture set's list file.
+    explicit OpenDialog(QObject *parent = nullptr);
+
+    Filter filter() const { return m_filter; }
+    void setFilter(const Filter &filter) { m_filter = filter; }
+    // The entry as the dialog lists it: description (pattern).
+    QString filterText() const;
+
+    // The absolute path chosen at the last completed run, offered again at the next;
+    // empty before the first.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+
+    // Runs the dialog modally over parent, starting in the current directory. A typed
+    // name is taken whether or not such a file exists. On a choice, fileName becomes
+    // its absolute path and its folder the current directory, and true is returned;
+    // a cancel returns false and changes nothing.
+    bool execute(QWidget *parent);
+
+Q_SIGNALS:
+    // Just before the dialog (named objectName() + "Dialog") goes modal.
+    void dialogShown(QFileDialog *dialog);
+
+private:
+    Filter m_filter;
+    QString m_fileName;
+};

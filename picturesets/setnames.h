@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Names of a picture set's files. A set is named by the list file the player picks:
+// its name without the last four characters (normally ".LST") is the base name, and
+// every other file of the set is named from that base.
+
+// The text after the last "/" of path, or the whole path when it has none. Qt hands
+// out paths with "/" on every platform.
+QString fileNameOfPath(const QString &path);
+
+// fileName without its last four characters, whatever they are; empty when it has
+// four or fewer. A character is a Unicode code point: a surrogate pair counts once
+// and is never split.
+QString baseNameOf(const QString &fileName);
+
+// The list file of set base: base + ".LST".
+QString listFileName(const QString &base);
+
+// The picture of tile 0..15 of set base: base, the tile as two digits, ".BMP".
+QString pictureFileName(const QString &base, int tile);

@@ -1,0 +1,135 @@
+#include "picturesets/listfiledecoder.h"
+
+#include <QStringDecoder>
+#include <QTest>
+
+namespace {
+
+const QByteArray Bom("\xef\xbb\xbf");
+const QString Fffd(QChar::ReplacementCharacter);
+
+QByteArray bytesOf(qsizetype n, char c) {
+    return QByteArray(n, c);
+}
+
+QString charsOf(qsizetype n, QChar c) {
+    return QString(n, c);
+}
+
+} // namespace
+
+class TestListFileDecoder : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void decode_data();
+    void decode();
+};
+
+void TestListFileDecoder::initTestCase() {
+    // list files are read through Qt's ICU-backed converter
+    QVERIFY(QStringDecoder("Shift_JIS").isValid());
+}
+
+void TestListFileDecoder::decode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    // Shift-JIS
+    QTest::newRow("kanji") << QByteArray("\x89\xd4\x94\xa8") << QStringList{u"花畑"_qs};
+    QTest::newRow("trail byte 0x5c is no backslash")
+        << QByteArray("\x95\x5c\x8e\xa6 \x83\x5c") << QStringList{u"表示 ソ"_qs};
+    QTest::newRow("half-width katakana") << QByteArray("\xb1\xdd") << QStringList{u"ｱﾝ"_qs};
+    QTest::newRow("ascii backslash and tilde stay")
+        << QByteArray("C:\\sets\\~hi") << QStringList{u"C:\\sets\\~hi"_qs};
+
+    // line breaks
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("no final break") << QByteArray("one\r\ntwo") << QStringList{"one", "two"};
+    QTest::newRow("final break adds no line")
+        << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"};
+    QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("CR LF, CR and LF")
+        << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines kept")
+        << QByteArray("a\r\n\r\n\nb\r\n\r\n") << QStringList{"a", "", "", "b", ""};
+    QTest::newRow("break after a kanji")
+        << QByteArray("\x95\x5c\r\n\x89\xd4\n") << QStringList{u"表"_qs, u"花"_qs};
+
+    // end-of-file mark
+    QTest::newRow("mark ends the text") << QByteArray("ab\r\ncd\x1a"
+                                                      "ef\r\ngh")
+                                        << QStringList{"ab", "cd"};
+    QTest::newRow("mark first") << QByteArray("\x1a"
+                                              "ab")
+                                << QStringList{};
+    QTest::newRow("mark after a break") << QByteArray("ab\r\n\x1a\r\ncd") << QStringList{"ab"};
+    QTest::newRow("mark right after a lead byte")
+        << QByteArray("a\x95\x1a\x5c") << QStringList{"a" + Fffd};
+
+    // long lines
+    QTest::newRow("300 ascii characters keep 255")
+        << bytesOf(300, 'x') + "\r\nnext" << QStringList{charsOf(255, u'x'), "next"};
+    QTest::newRow("255 ascii characters stay whole")
+        << bytesOf(255, 'x') << QStringList{charsOf(255, u'x')};
+    QTest::newRow("kanji across the limit is dropped") << bytesOf(254, 'x') + "\x95\x5c"
+                                                                              "y"
+                                                       << QStringList{charsOf(254, u'x')};
+    QTest::newRow("kanji ending at the limit is kept")
+        << bytesOf(253, 'x') + "\x95\x5c"
+                               "y"
+        << QStringList{charsOf(253, u'x') + u"表"_qs};
+    QTest::newRow("all kanji") << bytesOf(300, '\x88').replace('\x88', "\x89\xd4")
+                               << QStringList{charsOf(127, u'花')};
+
+    // UTF-8
+    QTest::newRow("utf-8 with bom") << Bom + u"春の花畑\r\n撮影：山田"_qs.toUtf8()
+                                    << QStringList{u"春の花畑"_qs, u"撮影：山田"_qs};
+    QTest::newRow("utf-8 without bom")
+        << u"春の花畑\n撮影：山田"_qs.toUtf8() << QStringList{u"春の花畑"_qs, u"撮影：山田"_qs};
+    QTest::newRow("utf-8 also valid as shift-jis reads as utf-8")
+        << QByteArray("\xc3\xa9") << QStringList{u"é"_qs};
+    QTest::newRow("short hiragana in utf-8") << u"こんにちは"_qs.toUtf8() << QStringList{u"こんにちは"_qs};
+    QTest::newRow("bom alone") << Bom << QStringList{};
+    QTest::newRow("utf-8 mark ends the text")
+        << Bom + u"花\x1a畑"_qs.toUtf8() << QStringList{u"花"_qs};
+    QTest::newRow("utf-8 character across the limit is dropped")
+        << Bom + bytesOf(253, 'x') + u"花y"_qs.toUtf8() << QStringList{charsOf(253, u'x')};
+    QTest::newRow("utf-8 character ending at the limit is kept")
+        << Bom + bytesOf(252, 'x') + u"花y"_qs.toUtf8()
+        << QStringList{charsOf(252, u'x') + u"花"_qs};
+    QTest::newRow("utf-8 limit counts no bom")
+        << Bom + bytesOf(300, 'x') << QStringList{charsOf(255, u'x')};
+    QTest::newRow("utf-8 emoji across the limit is dropped")
+        << Bom + bytesOf(252, 'x') + u"🌸"_qs.toUtf8() << QStringList{charsOf(252, u'x')};
+
+    // bytes that form no character
+    QTest::newRow("stray bytes") << QByteArray("a\x80"
+                                               "b\xa0"
+                                               "c\xff")
+                                 << QStringList{"a" + Fffd + "b" + Fffd + "c" + Fffd};
+    QTest::newRow("unassigned double-byte code") << QByteArray("a\x85\x40"
+                                                               "b")
+                                                 << QStringList{"a" + Fffd + "b"};
+    QTest::newRow("lead byte before a break")
+        << QByteArray("a\x95\r\nb") << QStringList{"a" + Fffd, "b"};
+    QTest::newRow("lead byte at the end") << QByteArray("ab\x95") << QStringList{"ab" + Fffd};
+    QTest::newRow("lead byte before a space")
+        << QByteArray("\x95 \x89\xd4") << QStringList{Fffd + u" 花"_qs};
+    QTest::newRow("invalid utf-8 after a bom") << Bom + QByteArray("a\xff"
+                                                                   "b")
+                                               << QStringList{"a" + Fffd + "b"};
+    QTest::newRow("only invalid bytes")
+        << QByteArray("\xfd\xfe\xff") << QStringList{Fffd + Fffd + Fffd};
+}
+
+void TestListFileDecoder::decode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(decodeListFile(bytes), lines);
+}
+
+QTEST_APPLESS_MAIN(TestListFileDecoder)
+#include "tst_listfiledecoder.moc"
