@@ -88,6 +88,7 @@ private Q_SLOTS:
     void instantCompletionDuringAGame();
     void startDuringPreviewReplacesItsInterval();
     void moveCounterShowsLastThreeDigits();
+    void clockCountsWhileTheAboutBoxIsOpen();
 
 private:
     TForm1 &form() { return m_windows->form1(); }
@@ -444,6 +445,30 @@ void TestPlay::moveCounterShowsLastThreeDigits()
         form().PanelClick(2); // tile 1 slides back and forth
     QCOMPARE(form().moves(), std::int16_t(1000));
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:000"));
+}
+
+void TestPlay::clockCountsWhileTheAboutBoxIsOpen()
+{
+    startWith(form(), homeWithGapAt(5));
+    bool advanced = false;
+    Board during{};
+    whenModalOpens([&](QWidget *modal) {
+        // a real click on a tile beside the gap is blocked by the modal window
+        const QPoint onTile = form().tileLabel(4)->mapTo(&form(), QPoint(3, 3));
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onTile);
+        during = form().boardState();
+        advanced = QTest::qWaitFor(
+            [&] { return panel("Panel20")->caption() == QStringLiteral("Time:00:00:01"); }, 2500);
+        qobject_cast<QDialog *>(modal)->accept();
+    });
+    form().About1Click();
+    QVERIFY(advanced);
+    QCOMPARE(during, homeWithGapAt(5));
+    QVERIFY(form().playing());
+    // the same click once the box is closed slides the tile
+    const QPoint onTile = form().tileLabel(4)->mapTo(&form(), QPoint(3, 3));
+    QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onTile);
+    QCOMPARE(form().boardState()[5], std::int16_t(4));
 }
 
 QTEST_MAIN(TestPlay)
