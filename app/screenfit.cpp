@@ -11,7 +11,8 @@
 
 namespace ScreenFit {
 
-int mulDiv(int number, int numerator, int denominator) {
+int mulDiv(int number, int numerator, int denominator)
+{
     const long long product = static_cast<long long>(number) * numerator;
     const long long half = std::llabs(denominator) / 2;
     const bool negative = (product < 0) != (denominator < 0);
@@ -19,11 +20,13 @@ int mulDiv(int number, int numerator, int denominator) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int scaledFontPixelSize(int designPixelSize, int dpi) {
+int scaledFontPixelSize(int designPixelSize, int dpi)
+{
     return mulDiv(designPixelSize, dpi, DesignDpi);
 }
 
-QRect scaledEdges(const QRect &rect, int numerator, int denominator) {
+QRect scaledEdges(const QRect &rect, int numerator, int denominator)
+{
     // QRect's right() and bottom() are inclusive; the edges here are the exclusive
     // ones, left + width and top + height.
     const int left = mulDiv(rect.left(), numerator, denominator);
@@ -33,12 +36,14 @@ QRect scaledEdges(const QRect &rect, int numerator, int denominator) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-QSize scaledSize(const QSize &size, int numerator, int denominator) {
+QSize scaledSize(const QSize &size, int numerator, int denominator)
+{
     return QSize(mulDiv(size.width(), numerator, denominator),
                  mulDiv(size.height(), numerator, denominator));
 }
 
-QSize fitToScreen(QWidget *window, QSize designSize, SizeKind kind, qreal logicalDpi) {
+QSize fitToScreen(QWidget *window, QSize designSize, SizeKind kind, qreal logicalDpi)
+{
     const int dpi = qRound(logicalDpi);
     QSize size = designSize;
     if (dpi != DesignDpi && dpi > 0) {
@@ -72,7 +77,8 @@ QSize fitToScreen(QWidget *window, QSize designSize, SizeKind kind, qreal logica
     return size;
 }
 
-qreal screenLogicalDpi(const QWidget *window) {
+qreal screenLogicalDpi(const QWidget *window)
+{
     const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();

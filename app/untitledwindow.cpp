@@ -11,7 +11,8 @@
 namespace {
 
 #ifdef QUADRELLE_HAVE_XCB
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name) {
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, false, static_cast<uint16_t>(qstrlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
@@ -24,7 +25,8 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name) {
 #endif
 
 // Writes WM_NAME and _NET_WM_NAME of the window's native window as empty texts.
-void clearNativeTitle(QWidget *window) {
+void clearNativeTitle(QWidget *window)
+{
 #ifdef QUADRELLE_HAVE_XCB
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb") ||
@@ -53,9 +55,11 @@ class EmptyTitleKeeper : public QObject {
 public:
     explicit EmptyTitleKeeper(QWidget *window)
         : QObject(window)
-        , m_window(window) {}
+        , m_window(window)
+    {}
 
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
         if (watched == m_window && m_window->windowTitle().isEmpty()) {
             switch (event->type()) {
             case QEvent::WinIdChange:
@@ -76,7 +80,8 @@ private:
 
 } // namespace
 
-void keepTitleEmpty(QWidget *window) {
+void keepTitleEmpty(QWidget *window)
+{
     window->installEventFilter(new EmptyTitleKeeper(window));
     if (window->windowTitle().isEmpty())
         clearNativeTitle(window);

@@ -15,7 +15,8 @@ constexpr QSize DesignClientSize(364, 97);
 constexpr QPoint FirstPosition(200, 109);
 constexpr int FontPixelHeight = 17;
 
-Label *makeLabel(const char *name, const QPoint &topLeft, QWidget *parent) {
+Label *makeLabel(const char *name, const QPoint &topLeft, QWidget *parent)
+{
     auto *label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setAutoFillBackground(true);
@@ -29,15 +30,15 @@ Label *makeLabel(const char *name, const QPoint &topLeft, QWidget *parent) {
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : TForm2(ScreenFit::screenLogicalDpi(parent), parent) {}
+    : TForm2(ScreenFit::screenLogicalDpi(parent), parent)
+{}
 
 TForm2::TForm2(qreal logicalDpi, QWidget *parent)
     : SecondaryWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
     setObjectName(QStringLiteral("Form2"));
     setFont(fonts::system(FontPixelHeight));
-    setBackgroundRole(QPalette::Base);
-    setForegroundRole(QPalette::Text);
 
     auto *image1 = new Image(this);
     image1->setObjectName(QStringLiteral("Image1"));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+
+// What the result dialog, the comment window and the about box have in common:
+// they have the background of a text box (QPalette::Base); Escape does not close
+// them (only their OK button, Enter through it, or the window frame does); each
+// keeps its position and size between showings. Positions are those of the outer
+// top-left corner, frame included.
+class SecondaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    void setVisible(bool visible) override;
+
+protected:
+    SecondaryWindow(QWidget *parent, Qt::WindowFlags flags);
+
+    // Centres the window on its screen when it is first shown.
+    void centreOnFirstShowing() { m_centreOnFirstShowing = true; }
+    // Gives the whole window, frame and title bar included, this size. The frame is
+    // known only once the window is on screen, so the client size follows it then.
+    void setWholeWindowSize(QSize size);
+
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QSize frameExtra() const { return frameGeometry().size() - size(); }
+    void moveToScreenCentre();
+    void followFrame();
+
+    bool m_centreOnFirstShowing = false;
+    bool m_shown = false;
+    bool m_firstShowing = false;
+    QSize m_wholeWindowSize;
+    QSize m_appliedFrameExtra{0, 0};
+};
