@@ -8,11 +8,18 @@ namespace datafolders {
 QString dataFolder()
 {
     const QDir bin(QCoreApplication::applicationDirPath());
-    return QDir::cleanPath(bin.filePath(QStringLiteral("../") + QStringLiteral(QUADRELLE_DATA_SUBDIR)));
+    return QDir::cleanPath(
+        bin.filePath(QStringLiteral("../") + QStringLiteral(QUADRELLE_DATA_SUBDIR)));
 }
 
-QString soundFolder() { return dataFolder() + QStringLiteral("/sounds"); }
+QString soundFolder()
+{
+    return dataFolder() + QStringLiteral("/sounds");
+}
 
-QString pictureFolder() { return dataFolder() + QStringLiteral("/pictures"); }
+QString pictureFolder()
+{
+    return dataFolder() + QStringLiteral("/pictures");
+}
 
 } // namespace datafolders

@@ -34,14 +34,21 @@ QFont gothic(int pixelHeight, bool bold)
 }
 
 // The family is black by design; the stand-in Mincho has only one weight.
-QFont extraBoldMincho(int pixelHeight) { return font(Mincho, pixelHeight, QFont::Normal); }
+QFont extraBoldMincho(int pixelHeight)
+{
+    return font(Mincho, pixelHeight, QFont::Normal);
+}
 
-QFont system(int pixelHeight) { return font(System, pixelHeight, QFont::Normal); }
+QFont system(int pixelHeight)
+{
+    return font(System, pixelHeight, QFont::Normal);
+}
 
 void installSubstitutes()
 {
-    substitute(Gothic, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                        QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
+    substitute(Gothic,
+               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
     substitute(Mincho, {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
                         QStringLiteral("Noto Serif CJK JP"), QStringLiteral("DejaVu Serif")});
     substitute(System, {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic"),

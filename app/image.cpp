@@ -23,7 +23,10 @@ void Image::paintEvent(QPaintEvent *)
     painter.drawPixmap(rect(), m_picture);
 }
 
-void Image::mousePressEvent(QMouseEvent *event) { m_clicks.press(event); }
+void Image::mousePressEvent(QMouseEvent *event)
+{
+    m_clicks.press(event);
+}
 
 void Image::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -1,6 +1,5 @@
 #include "app/label.h"
 
-
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
@@ -23,7 +22,10 @@ void Label::setCaption(const QString &caption)
         resize(sizeHint());
 }
 
-void Label::mousePressEvent(QMouseEvent *event) { m_clicks.press(event); }
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    m_clicks.press(event);
+}
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -114,7 +114,8 @@ void TForm1::createTiles(QWidget *client)
             label->setGeometry(32, 26, 16, 27);
         else
             label->setGeometry(26, 26, 31, 27);
-        label->setAlignment((n == board::CellCount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        label->setAlignment((n == board::CellCount ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignTop);
 
         // made after the label, so it lies above it and hides the number
         auto *image = own(new Image(panel), QStringLiteral("Image%1").arg(n));
@@ -147,7 +148,8 @@ void TForm1::createStatusBar(QWidget *client)
         return panel;
     };
     Panel19 = field(QStringLiteral("Panel19"), QRect(5, 3, 156, 24), QStringLiteral("Move:  0"));
-    Panel20 = field(QStringLiteral("Panel20"), QRect(164, 3, 154, 24), QStringLiteral("Time:00:00:00"));
+    Panel20 =
+        field(QStringLiteral("Panel20"), QRect(164, 3, 154, 24), QStringLiteral("Time:00:00:00"));
 }
 
 void TForm1::createToolBar(QWidget *client)
@@ -259,7 +261,10 @@ void TForm1::Sound(const QString &name)
         MediaPlayer1->play();
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click()
+{
+    close();
+}
 
 bool TForm1::event(QEvent *event)
 {

@@ -6,8 +6,7 @@
 
 MediaPlayer::MediaPlayer(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 bool MediaPlayer::open()
 {

@@ -59,7 +59,10 @@ void Panel::setColor(const QColor &color)
     setPalette(p);
 }
 
-QColor Panel::color() const { return palette().color(QPalette::Button); }
+QColor Panel::color() const
+{
+    return palette().color(QPalette::Button);
+}
 
 void Panel::setFontColor(const QColor &color)
 {
@@ -68,7 +71,10 @@ void Panel::setFontColor(const QColor &color)
     setPalette(p);
 }
 
-QColor Panel::fontColor() const { return palette().color(QPalette::ButtonText); }
+QColor Panel::fontColor() const
+{
+    return palette().color(QPalette::ButtonText);
+}
 
 void Panel::paintEvent(QPaintEvent *)
 {
@@ -82,7 +88,10 @@ void Panel::paintEvent(QPaintEvent *)
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
 }
 
-void Panel::mousePressEvent(QMouseEvent *event) { m_clicks.press(event); }
+void Panel::mousePressEvent(QMouseEvent *event)
+{
+    m_clicks.press(event);
+}
 
 void Panel::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -3,11 +3,13 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
 
-void TForm1::About1Click() {
+void TForm1::About1Click()
+{
     AboutBox->exec();
 }
 
-void TForm1::showComment(const QStringList &lines) {
+void TForm1::showComment(const QStringList &lines)
+{
     Form3->setLines(lines);
     Form3->exec();
 }

@@ -17,8 +17,8 @@ using Board = std::array<std::int16_t, CellCount>;
 
 // Top-left corner of each cell in the main window's client area: an 80-pixel tile
 // plus a one-pixel line, the first row directly below the 32-pixel tool bar.
-inline constexpr std::array<std::int16_t, CellCount> CellLeft = {
-    0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243};
+inline constexpr std::array<std::int16_t, CellCount> CellLeft = {0, 81, 162, 243, 0, 81, 162, 243,
+                                                                 0, 81, 162, 243, 0, 81, 162, 243};
 inline constexpr std::array<std::int16_t, CellCount> CellTop = {
     32, 32, 32, 32, 113, 113, 113, 113, 194, 194, 194, 194, 275, 275, 275, 275};
 

@@ -9,9 +9,15 @@ QString lastCharacters(const QString &prefix, std::int32_t n, int w)
 
 } // namespace
 
-QString SpacePad(std::int16_t n, int w) { return lastCharacters(QStringLiteral("   "), n, w); }
+QString SpacePad(std::int16_t n, int w)
+{
+    return lastCharacters(QStringLiteral("   "), n, w);
+}
 
-QString ZeroPad(std::int16_t n, int w) { return lastCharacters(QStringLiteral("000"), n, w); }
+QString ZeroPad(std::int16_t n, int w)
+{
+    return lastCharacters(QStringLiteral("000"), n, w);
+}
 
 QString TimeText(std::int32_t s)
 {
@@ -20,6 +26,12 @@ QString TimeText(std::int32_t s)
            u':' + lastCharacters(zeros, s % 3600 % 60, 2);
 }
 
-QString moveCaption(std::int16_t moves) { return QStringLiteral("Move:") + SpacePad(moves, 3); }
+QString moveCaption(std::int16_t moves)
+{
+    return QStringLiteral("Move:") + SpacePad(moves, 3);
+}
 
-QString timeCaption(std::int32_t seconds) { return QStringLiteral("Time:") + TimeText(seconds); }
+QString timeCaption(std::int32_t seconds)
+{
+    return QStringLiteral("Time:") + TimeText(seconds);
+}

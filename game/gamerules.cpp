@@ -15,12 +15,19 @@ ClockColour clockColour(std::int32_t seconds)
 
 QString giveUpHeadline(std::int32_t seconds)
 {
-    return seconds > 300 ? QStringLiteral("次はがんばってね！") : QStringLiteral("もうギブアップ？");
+    return seconds > 300 ? QStringLiteral("次はがんばってね！")
+                         : QStringLiteral("もうギブアップ？");
 }
 
-QString winHeadline() { return QStringLiteral("You Success! Congratulation!"); }
+QString winHeadline()
+{
+    return QStringLiteral("You Success! Congratulation!");
+}
 
-QString timeLine(std::int32_t seconds) { return QStringLiteral("Time is ") + TimeText(seconds); }
+QString timeLine(std::int32_t seconds)
+{
+    return QStringLiteral("Time is ") + TimeText(seconds);
+}
 
 std::int16_t nextMoveCount(std::int16_t moves)
 {

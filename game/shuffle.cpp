@@ -21,9 +21,11 @@ Board shuffled(const TileDraw &draw)
 TimeSeededDraw::TimeSeededDraw()
     : m_engine(static_cast<std::mt19937::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count()))
-{
-}
+{}
 
-int TimeSeededDraw::operator()() { return m_tiles(m_engine); }
+int TimeSeededDraw::operator()()
+{
+    return m_tiles(m_engine);
+}
 
 } // namespace board

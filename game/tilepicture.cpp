@@ -17,4 +17,7 @@ std::optional<QImage> readTilePicture(const QString &path, QSize size)
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void raiseImageAllocationLimit() { QImageReader::setAllocationLimit(AllocationLimitMegabytes); }
+void raiseImageAllocationLimit()
+{
+    QImageReader::setAllocationLimit(AllocationLimitMegabytes);
+}

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString findFileIgnoringCase(const QString &folder, const QString &name) {
+QString findFileIgnoringCase(const QString &folder, const QString &name)
+{
     const QString exact =
         (folder.isEmpty() || folder == QLatin1String(".")) ? name : QDir(folder).filePath(name);
     const QFileInfo exactInfo(exact);

@@ -29,19 +29,23 @@ using UnitReader = Unit (*)(QByteArrayView bytes, qsizetype at);
 // katakana, a double-byte character is a lead byte followed by a trail byte. Trail
 // bytes never take the values of CR, LF or the end-of-file mark, so those always
 // stand for themselves; a trail byte may well be 0x5c ("\") though.
-bool isShiftJisLead(uchar b) {
+bool isShiftJisLead(uchar b)
+{
     return (b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc);
 }
 
-bool isShiftJisTrail(uchar b) {
+bool isShiftJisTrail(uchar b)
+{
     return b >= 0x40 && b <= 0xfc && b != 0x7f;
 }
 
-bool isShiftJisSingle(uchar b) {
+bool isShiftJisSingle(uchar b)
+{
     return b <= 0x7f || (b >= 0xa1 && b <= 0xdf);
 }
 
-Unit shiftJisUnitAt(QByteArrayView bytes, qsizetype at) {
+Unit shiftJisUnitAt(QByteArrayView bytes, qsizetype at)
+{
     const auto b = static_cast<uchar>(bytes[at]);
     if (isShiftJisLead(b) && at + 1 < bytes.size() &&
         isShiftJisTrail(static_cast<uchar>(bytes[at + 1])))
@@ -50,7 +54,8 @@ Unit shiftJisUnitAt(QByteArrayView bytes, qsizetype at) {
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-Unit utf8UnitAt(QByteArrayView bytes, qsizetype at) {
+Unit utf8UnitAt(QByteArrayView bytes, qsizetype at)
+{
     const auto b = static_cast<uchar>(bytes[at]);
     if (b < 0x80)
         return {1, true};
@@ -86,7 +91,8 @@ Unit utf8UnitAt(QByteArrayView bytes, qsizetype at) {
     return {length, true};
 }
 
-bool isWellFormed(QByteArrayView bytes, UnitReader unitAt) {
+bool isWellFormed(QByteArrayView bytes, UnitReader unitAt)
+{
     for (qsizetype at = 0; at < bytes.size();) {
         const Unit unit = unitAt(bytes, at);
         if (!unit.valid)
@@ -99,14 +105,16 @@ bool isWellFormed(QByteArrayView bytes, UnitReader unitAt) {
 // Shift-JIS text with kanji or kana is practically never well-formed UTF-8, while
 // short UTF-8 texts are often well-formed Shift-JIS too: so any well-formed UTF-8
 // that holds more than ASCII is taken as UTF-8.
-bool isUtf8WithNonAscii(QByteArrayView bytes) {
+bool isUtf8WithNonAscii(QByteArrayView bytes)
+{
     const bool nonAscii = std::any_of(bytes.begin(), bytes.end(),
                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     return nonAscii && isWellFormed(bytes, utf8UnitAt);
 }
 
 // The longest start of line, at most ListFileLineLimit bytes, that splits no character.
-QByteArrayView cutToLimit(QByteArrayView line, UnitReader unitAt) {
+QByteArrayView cutToLimit(QByteArrayView line, UnitReader unitAt)
+{
     if (line.size() <= ListFileLineLimit)
         return line;
     qsizetype end = 0;
@@ -119,7 +127,8 @@ QByteArrayView cutToLimit(QByteArrayView line, UnitReader unitAt) {
     return line.first(end);
 }
 
-QString decodeShiftJisLine(QByteArrayView line, QStringDecoder &shiftJis) {
+QString decodeShiftJisLine(QByteArrayView line, QStringDecoder &shiftJis)
+{
     QString text;
     text.reserve(line.size());
     // whole runs of well-formed characters go to the converter at once
@@ -144,7 +153,8 @@ QString decodeShiftJisLine(QByteArrayView line, QStringDecoder &shiftJis) {
     return text;
 }
 
-QString decodeUtf8Line(QByteArrayView line) {
+QString decodeUtf8Line(QByteArrayView line)
+{
     // a byte-order mark inside the text is kept as a character
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
@@ -153,7 +163,8 @@ QString decodeUtf8Line(QByteArrayView line) {
 
 } // namespace
 
-QStringList decodeListFile(const QByteArray &bytes) {
+QStringList decodeListFile(const QByteArray &bytes)
+{
     QByteArrayView text(bytes);
     const bool utf8Bom = text.startsWith(Utf8Bom);
     if (utf8Bom)
@@ -162,8 +173,7 @@ QStringList decodeListFile(const QByteArray &bytes) {
         text = text.first(mark);
 
     QStringDecoder shiftJis("Shift_JIS", QStringDecoder::Flag::Stateless);
-    const bool utf8 =
-        utf8Bom || isUtf8WithNonAscii(text);
+    const bool utf8 = utf8Bom || isUtf8WithNonAscii(text);
     const UnitReader unitAt = utf8 ? utf8UnitAt : shiftJisUnitAt;
 
     QStringList lines;

@@ -6,13 +6,16 @@
 
 OpenDialog::OpenDialog(QObject *parent)
     : QObject(parent)
-    , m_filter{QStringLiteral("パズル画像リスト"), QStringLiteral("*.LST")} {}
+    , m_filter{QStringLiteral("パズル画像リスト"), QStringLiteral("*.LST")}
+{}
 
-QString OpenDialog::filterText() const {
+QString OpenDialog::filterText() const
+{
     return m_filter.description + QStringLiteral(" (") + m_filter.pattern + u')';
 }
 
-bool OpenDialog::execute(QWidget *parent) {
+bool OpenDialog::execute(QWidget *parent)
+{
     // Made afresh for every run: a file dialog is costly to build, and most runs of
     // the program never open one.
     QFileDialog dialog(parent);

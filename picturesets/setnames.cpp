@@ -11,11 +11,13 @@ constexpr int ExtensionLength = 4;
 
 } // namespace
 
-QString fileNameOfPath(const QString &path) {
+QString fileNameOfPath(const QString &path)
+{
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-QString baseNameOf(const QString &fileName) {
+QString baseNameOf(const QString &fileName)
+{
     qsizetype end = fileName.size();
     for (int dropped = 0; dropped < ExtensionLength && end > 0; ++dropped) {
         --end;
@@ -25,10 +27,12 @@ QString baseNameOf(const QString &fileName) {
     return fileName.left(end);
 }
 
-QString listFileName(const QString &base) {
+QString listFileName(const QString &base)
+{
     return base + QStringLiteral(".LST");
 }
 
-QString pictureFileName(const QString &base, int tile) {
+QString pictureFileName(const QString &base, int tile)
+{
     return base + ZeroPad(static_cast<std::int16_t>(tile), 2) + QStringLiteral(".BMP");
 }

@@ -9,7 +9,10 @@ PictureSetFixture::PictureSetFixture()
     QDir::setCurrent(m_dir.path());
 }
 
-PictureSetFixture::~PictureSetFixture() { QDir::setCurrent(m_previousCurrent); }
+PictureSetFixture::~PictureSetFixture()
+{
+    QDir::setCurrent(m_previousCurrent);
+}
 
 void PictureSetFixture::writeTile(const QString &base, int tile, const QColor &colour, QSize size)
 {

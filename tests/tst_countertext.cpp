@@ -71,11 +71,16 @@ void TestCounterText::padsKeepTheirWidth_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("spaces");
     QTest::addColumn<QString>("zeros");
-    QTest::newRow("0 in 2") << 0 << 2 << " 0" << "00";
-    QTest::newRow("7 in 2") << 7 << 2 << " 7" << "07";
-    QTest::newRow("15 in 2") << 15 << 2 << "15" << "15";
-    QTest::newRow("123 in 2") << 123 << 2 << "23" << "23";
-    QTest::newRow("5 in 3") << 5 << 3 << "  5" << "005";
+    QTest::newRow("0 in 2") << 0 << 2 << " 0"
+                            << "00";
+    QTest::newRow("7 in 2") << 7 << 2 << " 7"
+                            << "07";
+    QTest::newRow("15 in 2") << 15 << 2 << "15"
+                             << "15";
+    QTest::newRow("123 in 2") << 123 << 2 << "23"
+                              << "23";
+    QTest::newRow("5 in 3") << 5 << 3 << "  5"
+                            << "005";
 }
 
 void TestCounterText::padsKeepTheirWidth()

@@ -25,18 +25,21 @@ private:
     QString m_previousCurrent;
 };
 
-void TestFileLookup::init() {
+void TestFileLookup::init()
+{
     m_previousCurrent = QDir::currentPath();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestFileLookup::cleanup() {
+void TestFileLookup::cleanup()
+{
     QDir::setCurrent(m_previousCurrent);
     m_dir.reset();
 }
 
-void TestFileLookup::createFiles(const QStringList &names) {
+void TestFileLookup::createFiles(const QStringList &names)
+{
     for (const QString &name : names) {
         const QString path = m_dir->filePath(name);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -45,7 +48,8 @@ void TestFileLookup::createFiles(const QStringList &names) {
     }
 }
 
-void TestFileLookup::lookup_data() {
+void TestFileLookup::lookup_data()
+{
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("name");
     // relative to the folder looked in
@@ -76,7 +80,8 @@ void TestFileLookup::lookup_data() {
                                     << "none/hi.LST" << false;
 }
 
-void TestFileLookup::lookup() {
+void TestFileLookup::lookup()
+{
     QFETCH(QStringList, files);
     QFETCH(QString, name);
     QFETCH(QString, found);
@@ -88,13 +93,15 @@ void TestFileLookup::lookup() {
     QCOMPARE(QFileInfo::exists(path), exists);
 }
 
-void TestFileLookup::relativeToCurrentDirectory_data() {
+void TestFileLookup::relativeToCurrentDirectory_data()
+{
     QTest::addColumn<QString>("folder");
     QTest::newRow("empty") << "";
     QTest::newRow("dot") << ".";
 }
 
-void TestFileLookup::relativeToCurrentDirectory() {
+void TestFileLookup::relativeToCurrentDirectory()
+{
     QFETCH(QString, folder);
     createFiles({"flower00.bmp", "hi.LST"});
     QVERIFY(QDir::setCurrent(m_dir->path()));

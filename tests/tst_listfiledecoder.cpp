@@ -8,11 +8,13 @@ namespace {
 const QByteArray Bom("\xef\xbb\xbf");
 const QString Fffd(QChar::ReplacementCharacter);
 
-QByteArray bytesOf(qsizetype n, char c) {
+QByteArray bytesOf(qsizetype n, char c)
+{
     return QByteArray(n, c);
 }
 
-QString charsOf(qsizetype n, QChar c) {
+QString charsOf(qsizetype n, QChar c)
+{
     return QString(n, c);
 }
 
@@ -26,12 +28,14 @@ private Q_SLOTS:
     void decode();
 };
 
-void TestListFileDecoder::initTestCase() {
+void TestListFileDecoder::initTestCase()
+{
     // list files are read through Qt's ICU-backed converter
     QVERIFY(QStringDecoder("Shift_JIS").isValid());
 }
 
-void TestListFileDecoder::decode_data() {
+void TestListFileDecoder::decode_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
@@ -91,7 +95,8 @@ void TestListFileDecoder::decode_data() {
         << u"春の花畑\n撮影：山田"_qs.toUtf8() << QStringList{u"春の花畑"_qs, u"撮影：山田"_qs};
     QTest::newRow("utf-8 also valid as shift-jis reads as utf-8")
         << QByteArray("\xc3\xa9") << QStringList{u"é"_qs};
-    QTest::newRow("short hiragana in utf-8") << u"こんにちは"_qs.toUtf8() << QStringList{u"こんにちは"_qs};
+    QTest::newRow("short hiragana in utf-8")
+        << u"こんにちは"_qs.toUtf8() << QStringList{u"こんにちは"_qs};
     QTest::newRow("bom alone") << Bom << QStringList{};
     QTest::newRow("utf-8 mark ends the text")
         << Bom + u"花\x1a畑"_qs.toUtf8() << QStringList{u"花"_qs};
@@ -125,7 +130,8 @@ void TestListFileDecoder::decode_data() {
         << QByteArray("\xfd\xfe\xff") << QStringList{Fffd + Fffd + Fffd};
 }
 
-void TestListFileDecoder::decode() {
+void TestListFileDecoder::decode()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(decodeListFile(bytes), lines);

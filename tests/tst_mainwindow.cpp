@@ -24,10 +24,28 @@ QStringList expectedComponentNames()
     for (int n = 1; n <= 16; ++n)
         names << QStringLiteral("Panel%1").arg(n) << QStringLiteral("Label%1").arg(n)
               << QStringLiteral("Image%1").arg(n);
-    names << "Panel17" << "Panel19" << "Panel20" << "MediaPlayer1" << "Panel18" << "LoadBtn"
-          << "StartBtn" << "GiveUpbtn" << "ExitBtn" << "MainMenu1" << "File1" << "Load1" << "N1"
-          << "Exit1" << "Game1" << "Start1" << "GiveUp2" << "N2" << "Comment1" << "About1"
-          << "Timer1" << "OpenDialog1";
+    names << "Panel17"
+          << "Panel19"
+          << "Panel20"
+          << "MediaPlayer1"
+          << "Panel18"
+          << "LoadBtn"
+          << "StartBtn"
+          << "GiveUpbtn"
+          << "ExitBtn"
+          << "MainMenu1"
+          << "File1"
+          << "Load1"
+          << "N1"
+          << "Exit1"
+          << "Game1"
+          << "Start1"
+          << "GiveUp2"
+          << "N2"
+          << "Comment1"
+          << "About1"
+          << "Timer1"
+          << "OpenDialog1";
     return names;
 }
 
@@ -174,12 +192,14 @@ void TestMainWindow::layoutOfTheTiles()
         QCOMPARE(label->geometry(), t < 9 ? QRect(32, 26, 16, 27) : QRect(26, 26, 31, 27));
         QCOMPARE(label->font().pixelSize(), 27);
         QVERIFY(label->font().bold());
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, t == 15 ? Qt::AlignRight : Qt::AlignLeft);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+                 t == 15 ? Qt::AlignRight : Qt::AlignLeft);
         const Image *image = form.tileImage(t);
         QCOMPARE(image->geometry(), QRect(0, 0, 80, 80));
         // the picture lies above the number
         const QObjectList children = panel->children();
-        QVERIFY(children.indexOf(const_cast<Image *>(image)) > children.indexOf(const_cast<Label *>(label)));
+        QVERIFY(children.indexOf(const_cast<Image *>(image)) >
+                children.indexOf(const_cast<Label *>(label)));
     }
 }
 

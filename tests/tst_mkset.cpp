@@ -25,7 +25,8 @@ const QColor BottomLeft = Qt::blue;
 const QColor BottomRight = Qt::yellow;
 
 // 40 x 40, one colour in each quadrant.
-QImage quadrants() {
+QImage quadrants()
+{
     QImage image(40, 40, QImage::Format_RGB32);
     QPainter p(&image);
     p.fillRect(0, 0, 20, 20, TopLeft);
@@ -37,7 +38,8 @@ QImage quadrants() {
 
 // 80 x 40, four upright stripes of 20 pixels: cropping keeps the middle two only.
 const QColor Stripes[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-QImage stripes() {
+QImage stripes()
+{
     QImage image(80, 40, QImage::Format_RGB32);
     QPainter p(&image);
     for (int s = 0; s < 4; ++s)
@@ -46,14 +48,16 @@ QImage stripes() {
 }
 
 // A GIF whose header claims 65000 x 65000 pixels, 16 GB once decoded.
-QByteArray absurdGif() {
+QByteArray absurdGif()
+{
     QByteArray gif("GIF89a\xe8\xfd\xe8\xfd\x00\x00\x00", 13);
     gif += QByteArray("\x2c\x00\x00\x00\x00\xe8\xfd\xe8\xfd\x00\x08", 11);
     gif += QByteArray(20, '\0') + ';';
     return gif;
 }
 
-QStringList setNames(const QString &name) {
+QStringList setNames(const QString &name)
+{
     QStringList names{name + QStringLiteral(".LST")};
     for (int t = 0; t < 16; ++t)
         names.append(name + QStringLiteral("%1.BMP").arg(t, 2, 10, QLatin1Char('0')));
@@ -61,7 +65,8 @@ QStringList setNames(const QString &name) {
 }
 
 // Every entry of a folder, hidden ones too, with its contents: what "untouched" means.
-QMap<QString, QByteArray> snapshot(const QString &folder) {
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
     QMap<QString, QByteArray> entries;
     const QDir dir(folder);
     const auto names =
@@ -80,7 +85,8 @@ struct Run {
 };
 
 Run runTool(const QStringList &arguments, const QString &workingDir,
-            const std::function<void()> &inChild = {}) {
+            const std::function<void()> &inChild = {})
+{
     QProcess process;
     process.setWorkingDirectory(workingDir);
     if (inChild)
@@ -120,7 +126,8 @@ private:
     QString m_out;
 };
 
-void TestMkset::init() {
+void TestMkset::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(quadrants().save(m_dir->filePath(QStringLiteral("quadrants.png"))));
@@ -129,7 +136,8 @@ void TestMkset::init() {
     QVERIFY(QDir().mkdir(m_out));
 }
 
-void TestMkset::writesSixteenTilesOfThePicture_data() {
+void TestMkset::writesSixteenTilesOfThePicture_data()
+{
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("tileSize");
     // At 10 pixels the picture is not scaled, so every pixel is known exactly.
@@ -138,7 +146,8 @@ void TestMkset::writesSixteenTilesOfThePicture_data() {
     QTest::newRow("default 80 px") << QStringList{} << 80;
 }
 
-void TestMkset::writesSixteenTilesOfThePicture() {
+void TestMkset::writesSixteenTilesOfThePicture()
+{
     QFETCH(QStringList, options);
     QFETCH(int, tileSize);
 
@@ -174,7 +183,8 @@ void TestMkset::writesSixteenTilesOfThePicture() {
     }
 }
 
-void TestMkset::listFileHoldsTheCommentInShiftJis_data() {
+void TestMkset::listFileHoldsTheCommentInShiftJis_data()
+{
     QTest::addColumn<QByteArray>("commentFile"); // UTF-8 bytes, or empty for --comment
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("expected");
@@ -191,7 +201,8 @@ void TestMkset::listFileHoldsTheCommentInShiftJis_data() {
     QTest::newRow("no comment") << QByteArray() << QString() << QString();
 }
 
-void TestMkset::listFileHoldsTheCommentInShiftJis() {
+void TestMkset::listFileHoldsTheCommentInShiftJis()
+{
     QFETCH(QByteArray, commentFile);
     QFETCH(QString, comment);
     QFETCH(QString, expected);
@@ -219,7 +230,8 @@ void TestMkset::listFileHoldsTheCommentInShiftJis() {
     QVERIFY(!shiftJis.hasError());
 }
 
-void TestMkset::cropAndStretchDifferOnAWidePicture_data() {
+void TestMkset::cropAndStretchDifferOnAWidePicture_data()
+{
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QList<int>>("stripeOfColumn");
     QTest::newRow("crop keeps the middle") << QStringList{} << QList<int>{1, 1, 2, 2};
@@ -227,7 +239,8 @@ void TestMkset::cropAndStretchDifferOnAWidePicture_data() {
         << QStringList{QStringLiteral("--stretch")} << QList<int>{0, 1, 2, 3};
 }
 
-void TestMkset::cropAndStretchDifferOnAWidePicture() {
+void TestMkset::cropAndStretchDifferOnAWidePicture()
+{
     QFETCH(QStringList, options);
     QFETCH(QList<int>, stripeOfColumn);
 
@@ -243,7 +256,8 @@ void TestMkset::cropAndStretchDifferOnAWidePicture() {
     }
 }
 
-void TestMkset::namesTheSetAfterThePictureByDefault() {
+void TestMkset::namesTheSetAfterThePictureByDefault()
+{
     const Run run = runTool({QStringLiteral("../quadrants.png")}, m_out);
     QCOMPARE(run.exitCode, 0);
     QStringList expected = setNames(QStringLiteral("quadrants"));
@@ -251,7 +265,8 @@ void TestMkset::namesTheSetAfterThePictureByDefault() {
     QCOMPARE(snapshot(m_out).keys(), expected);
 }
 
-void TestMkset::transparentPartsBecomeWhite() {
+void TestMkset::transparentPartsBecomeWhite()
+{
     QImage clear(16, 16, QImage::Format_ARGB32);
     clear.fill(Qt::transparent); // black under zero alpha
     QVERIFY(clear.save(m_dir->filePath(QStringLiteral("clear.png"))));
@@ -267,7 +282,8 @@ void TestMkset::transparentPartsBecomeWhite() {
     }
 }
 
-void TestMkset::failsWithOneLineAndWritesNothing_data() {
+void TestMkset::failsWithOneLineAndWritesNothing_data()
+{
     QTest::addColumn<QString>("fixture"); // a file made in the work folder first
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -344,7 +360,8 @@ void TestMkset::failsWithOneLineAndWritesNothing_data() {
         << QStringLiteral("cannot replace out/hi07.BMP: it is a folder");
 }
 
-void TestMkset::failsWithOneLineAndWritesNothing() {
+void TestMkset::failsWithOneLineAndWritesNothing()
+{
     QFETCH(QString, fixture);
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
@@ -370,7 +387,8 @@ void TestMkset::failsWithOneLineAndWritesNothing() {
     QCOMPARE(snapshot(m_out), outBefore);
 }
 
-void TestMkset::forceReplacesAWholeSet() {
+void TestMkset::forceReplacesAWholeSet()
+{
     const QStringList arguments{QStringLiteral("-o"), m_out, QStringLiteral("quadrants.png"),
                                 QStringLiteral("hi")};
     QCOMPARE(
@@ -393,7 +411,8 @@ void TestMkset::forceReplacesAWholeSet() {
     QCOMPARE(QImage(m_out + QStringLiteral("/hi15.BMP")).size(), QSize(8, 8));
 }
 
-void TestMkset::failedWriteKeepsTheOldSet() {
+void TestMkset::failedWriteKeepsTheOldSet()
+{
     const QStringList arguments{QStringLiteral("-o"), m_out, QStringLiteral("quadrants.png"),
                                 QStringLiteral("hi")};
     QCOMPARE(runTool(arguments, m_dir->path()).exitCode, 0);
@@ -414,7 +433,8 @@ void TestMkset::failedWriteKeepsTheOldSet() {
     QCOMPARE(snapshot(m_out), before);
 }
 
-void TestMkset::helpDescribesTheOptions() {
+void TestMkset::helpDescribesTheOptions()
+{
     const Run run = runTool({QStringLiteral("--help")}, m_dir->path());
     QCOMPARE(run.exitCode, 0);
     for (const char *option : {"--output-dir", "--tile-size", "--stretch", "--comment <text>",

@@ -51,7 +51,8 @@ private:
     QString m_previousCurrent;
 };
 
-void TestOpenDialog::init() {
+void TestOpenDialog::init()
+{
     m_previousCurrent = QDir::currentPath();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
@@ -61,13 +62,15 @@ void TestOpenDialog::init() {
     m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
 }
 
-void TestOpenDialog::cleanup() {
+void TestOpenDialog::cleanup()
+{
     m_openDialog.reset();
     QDir::setCurrent(m_previousCurrent);
     m_dir.reset();
 }
 
-bool TestOpenDialog::run(const Answer &answer) {
+bool TestOpenDialog::run(const Answer &answer)
+{
     QWidget window;
     window.show();
     QFileDialog *shown = nullptr;
@@ -87,7 +90,8 @@ bool TestOpenDialog::run(const Answer &answer) {
     return chosen;
 }
 
-void TestOpenDialog::createFiles(const QStringList &names) {
+void TestOpenDialog::createFiles(const QStringList &names)
+{
     for (const QString &name : names) {
         const QString path = m_dir->filePath(name);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -96,17 +100,20 @@ void TestOpenDialog::createFiles(const QStringList &names) {
     }
 }
 
-QLineEdit *TestOpenDialog::fileNameEdit(QFileDialog *dialog) {
+QLineEdit *TestOpenDialog::fileNameEdit(QFileDialog *dialog)
+{
     return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
 }
 
-qsizetype TestOpenDialog::fileDialogCount() {
+qsizetype TestOpenDialog::fileDialogCount()
+{
     const QWidgetList widgets = QApplication::allWidgets();
     return std::count_if(widgets.cbegin(), widgets.cend(),
                          [](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; });
 }
 
-void TestOpenDialog::acceptTypedName_data() {
+void TestOpenDialog::acceptTypedName_data()
+{
     QTest::addColumn<QString>("typed");
     // relative to the temporary folder
     QTest::addColumn<QString>("chosen");
@@ -118,7 +125,8 @@ void TestOpenDialog::acceptTypedName_data() {
     QTest::newRow("absolute path") << "%1/" + LongFolder + "/sea.LST" << LongFolder + "/sea.LST";
 }
 
-void TestOpenDialog::acceptTypedName() {
+void TestOpenDialog::acceptTypedName()
+{
     QFETCH(QString, typed);
     QFETCH(QString, chosen);
     typed.replace(QStringLiteral("%1"), m_dir->path());
@@ -149,7 +157,8 @@ void TestOpenDialog::acceptTypedName() {
     QCOMPARE(canonical(QDir::currentPath()), canonical(QFileInfo(expected).path()));
 }
 
-void TestOpenDialog::cancelChangesNothing() {
+void TestOpenDialog::cancelChangesNothing()
+{
     const QString previous = m_dir->filePath(QStringLiteral("flower.lst"));
     m_openDialog->setFileName(previous);
     // the dialog is built for each run only
@@ -171,7 +180,8 @@ void TestOpenDialog::cancelChangesNothing() {
     QCOMPARE(canonical(QDir::currentPath()), canonical(m_dir->path()));
 }
 
-void TestOpenDialog::offersTheLastChoiceAgain() {
+void TestOpenDialog::offersTheLastChoiceAgain()
+{
     const QString folder = m_dir->filePath(LongFolder);
     const QString first = folder + QStringLiteral("/sea.LST");
     QVERIFY(first.size() > 79);
@@ -193,7 +203,8 @@ void TestOpenDialog::offersTheLastChoiceAgain() {
     QCOMPARE(m_openDialog->fileName(), first);
 }
 
-void TestOpenDialog::filterIgnoresLetterCase() {
+void TestOpenDialog::filterIgnoresLetterCase()
+{
     run([&](QFileDialog *dialog) {
         QCOMPARE(dialog->nameFilters(), QStringList{u"パズル画像リスト (*.LST)"_qs});
         auto *model = dialog->findChild<QFileSystemModel *>();

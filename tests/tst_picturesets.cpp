@@ -22,7 +22,10 @@
 
 namespace {
 
-QColor centreColour(const Image *image) { return image->picture().toImage().pixelColor(40, 40); }
+QColor centreColour(const Image *image)
+{
+    return image->picture().toImage().pixelColor(40, 40);
+}
 
 QByteArray shiftJis(const QString &text)
 {
@@ -72,7 +75,10 @@ private:
     QString m_lastOffered;
 };
 
-void TestPictureSets::initTestCase() { startup::configureApplication(*qApp); }
+void TestPictureSets::initTestCase()
+{
+    startup::configureApplication(*qApp);
+}
 
 void TestPictureSets::init()
 {
@@ -141,7 +147,8 @@ void TestPictureSets::loadSetFromAnotherFolder()
     for (int t = 0; t < 16; ++t) {
         QImage image(30, 30, QImage::Format_RGB32);
         image.fill(PictureSetFixture::tileColour(t, 100));
-        QVERIFY(image.save(folder + QStringLiteral("/flower%1.BMP").arg(t, 2, 10, QChar(u'0')), "BMP"));
+        QVERIFY(
+            image.save(folder + QStringLiteral("/flower%1.BMP").arg(t, 2, 10, QChar(u'0')), "BMP"));
     }
     QFile list(folder + QStringLiteral("/flower.LST"));
     QVERIFY(list.open(QIODevice::WriteOnly));
@@ -170,10 +177,14 @@ void TestPictureSets::baseNameFromTypedNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("baseName");
-    QTest::newRow("no extension") << "photos" << "ph";
-    QTest::newRow("four characters") << "abcd" << "";
-    QTest::newRow("non-ASCII") << "花畑の絵.LST" << "花畑の絵";
-    QTest::newRow("lower-case extension") << "tree.lst" << "tree";
+    QTest::newRow("no extension") << "photos"
+                                  << "ph";
+    QTest::newRow("four characters") << "abcd"
+                                     << "";
+    QTest::newRow("non-ASCII") << "花畑の絵.LST"
+                               << "花畑の絵";
+    QTest::newRow("lower-case extension") << "tree.lst"
+                                          << "tree";
 }
 
 void TestPictureSets::baseNameFromTypedNames()

@@ -99,7 +99,10 @@ private:
     std::unique_ptr<ProgramWindows> m_windows;
 };
 
-void TestPlay::initTestCase() { startup::configureApplication(*qApp); }
+void TestPlay::initTestCase()
+{
+    startup::configureApplication(*qApp);
+}
 
 void TestPlay::init()
 {
@@ -275,8 +278,10 @@ void TestPlay::giveUpMessage_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QString>("headline");
     QTest::addColumn<QString>("timeLine");
-    QTest::newRow("300") << 300 << "もうギブアップ？" << "Time is 00:05:00";
-    QTest::newRow("301") << 301 << "次はがんばってね！" << "Time is 00:05:01";
+    QTest::newRow("300") << 300 << "もうギブアップ？"
+                         << "Time is 00:05:00";
+    QTest::newRow("301") << 301 << "次はがんばってね！"
+                         << "Time is 00:05:01";
 }
 
 void TestPlay::giveUpMessage()

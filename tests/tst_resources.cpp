@@ -20,7 +20,8 @@ constexpr QRgb Cyan = qRgb(0, 255, 255);
 constexpr QRgb Purple = qRgb(128, 0, 128);
 constexpr QRgb Olive = qRgb(128, 128, 0);
 
-QSet<QRgb> coloursOf(const QImage &image, const QRect &area) {
+QSet<QRgb> coloursOf(const QImage &image, const QRect &area)
+{
     QSet<QRgb> colours;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
@@ -40,7 +41,8 @@ struct WaveFile {
 
 // Reads a RIFF/WAVE file; nothing if its chunk structure is broken or has no
 // format or data chunk.
-std::optional<WaveFile> readWave(const QByteArray &bytes) {
+std::optional<WaveFile> readWave(const QByteArray &bytes)
+{
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return std::nullopt;
     if (qFromLittleEndian<quint32>(bytes.constData() + 4) != quint32(bytes.size() - 8))
@@ -94,7 +96,8 @@ private Q_SLOTS:
     void cueIsShortAudiblePcm();
 };
 
-void TestResources::pictureLoads_data() {
+void TestResources::pictureLoads_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("maxColours");
@@ -107,7 +110,8 @@ void TestResources::pictureLoads_data() {
     QTest::newRow("main icon") << QString(Pictures::MainIcon) << QSize(32, 32) << 16;
 }
 
-void TestResources::pictureLoads() {
+void TestResources::pictureLoads()
+{
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(int, maxColours);
@@ -118,7 +122,8 @@ void TestResources::pictureLoads() {
     QVERIFY(coloursOf(image, image.rect()).size() <= maxColours);
 }
 
-void TestResources::glyphTransparentColour_data() {
+void TestResources::glyphTransparentColour_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QRgb>("colour");
 
@@ -128,7 +133,8 @@ void TestResources::glyphTransparentColour_data() {
     QTest::newRow("exit") << QString(Pictures::ExitBtnGlyph) << Olive;
 }
 
-void TestResources::glyphTransparentColour() {
+void TestResources::glyphTransparentColour()
+{
     QFETCH(QString, path);
     QFETCH(QRgb, colour);
 
@@ -137,7 +143,8 @@ void TestResources::glyphTransparentColour() {
     QCOMPARE(image.pixel(0, image.height() - 1), colour);
 }
 
-void TestResources::disabledLookIsGreyAndWhite_data() {
+void TestResources::disabledLookIsGreyAndWhite_data()
+{
     QTest::addColumn<QString>("path");
 
     QTest::newRow("start") << QString(Pictures::StartBtnGlyph);
@@ -145,7 +152,8 @@ void TestResources::disabledLookIsGreyAndWhite_data() {
     QTest::newRow("exit") << QString(Pictures::ExitBtnGlyph);
 }
 
-void TestResources::disabledLookIsGreyAndWhite() {
+void TestResources::disabledLookIsGreyAndWhite()
+{
     QFETCH(QString, path);
 
     const QImage image(path);
@@ -156,7 +164,8 @@ void TestResources::disabledLookIsGreyAndWhite() {
     QVERIFY(!(enabled - disabled).isEmpty());
 }
 
-void TestResources::programPictureSquares_data() {
+void TestResources::programPictureSquares_data()
+{
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QRgb>("colour");
 
@@ -181,14 +190,16 @@ void TestResources::programPictureSquares_data() {
     }
 }
 
-void TestResources::programPictureSquares() {
+void TestResources::programPictureSquares()
+{
     QFETCH(QPoint, point);
     QFETCH(QRgb, colour);
 
     QCOMPARE(QImage(Pictures::ProgramPicture).pixel(point), colour);
 }
 
-void TestResources::programPictureGridLines() {
+void TestResources::programPictureGridLines()
+{
     const QImage picture(Pictures::ProgramPicture);
     // The frame, the line under the figure and the lines between the bottom squares.
     for (int i = 0; i < 32; ++i) {
@@ -204,7 +215,8 @@ void TestResources::programPictureGridLines() {
     }
 }
 
-void TestResources::mainIconClearsOnlyWhiteSquares() {
+void TestResources::mainIconClearsOnlyWhiteSquares()
+{
     const QImage picture = QImage(Pictures::ProgramPicture).convertToFormat(QImage::Format_ARGB32);
     const QImage icon = QImage(Pictures::MainIcon).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(icon.hasAlphaChannel());
@@ -225,14 +237,16 @@ void TestResources::mainIconClearsOnlyWhiteSquares() {
     QVERIFY(clear >= 7 * 6);
 }
 
-void TestResources::cueIsShortAudiblePcm_data() {
+void TestResources::cueIsShortAudiblePcm_data()
+{
     QTest::addColumn<QString>("name");
 
     for (const char *name : {"Click.wav", "Ding.wav", "Chord.wav", "Tada.wav", "Chimes.wav"})
         QTest::newRow(name) << QString(name);
 }
 
-void TestResources::cueIsShortAudiblePcm() {
+void TestResources::cueIsShortAudiblePcm()
+{
     QFETCH(QString, name);
 
     QFile file(QDir(QStringLiteral(QUADRELLE_TEST_SOUND_DIR)).filePath(name));

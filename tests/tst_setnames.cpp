@@ -13,7 +13,8 @@ private Q_SLOTS:
     void setFileNames();
 };
 
-void TestSetNames::fileNameOfPath_data() {
+void TestSetNames::fileNameOfPath_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("baseName");
@@ -37,7 +38,8 @@ void TestSetNames::fileNameOfPath_data() {
     QTest::newRow("non-ascii folders") << u"/写真/花畑.LST"_qs << u"花畑.LST"_qs << u"花畑"_qs;
 }
 
-void TestSetNames::fileNameOfPath() {
+void TestSetNames::fileNameOfPath()
+{
     QFETCH(QString, path);
     QFETCH(QString, fileName);
     QFETCH(QString, baseName);
@@ -45,7 +47,8 @@ void TestSetNames::fileNameOfPath() {
     QCOMPARE(::baseNameOf(::fileNameOfPath(path)), baseName);
 }
 
-void TestSetNames::baseNameOf_data() {
+void TestSetNames::baseNameOf_data()
+{
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("baseName");
     QTest::newRow("list file") << "flower.LST"
@@ -69,13 +72,15 @@ void TestSetNames::baseNameOf_data() {
     QTest::newRow("five emoji") << u"🌸🌸🌸🌸🌸"_qs << u"🌸"_qs;
 }
 
-void TestSetNames::baseNameOf() {
+void TestSetNames::baseNameOf()
+{
     QFETCH(QString, fileName);
     QFETCH(QString, baseName);
     QCOMPARE(::baseNameOf(fileName), baseName);
 }
 
-void TestSetNames::setFileNames_data() {
+void TestSetNames::setFileNames_data()
+{
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("listFile");
     QTest::addColumn<QString>("firstPicture");
@@ -96,7 +101,8 @@ void TestSetNames::setFileNames_data() {
         << u"Flower花15.BMP"_qs;
 }
 
-void TestSetNames::setFileNames() {
+void TestSetNames::setFileNames()
+{
     QFETCH(QString, base);
     QFETCH(QString, listFile);
     QFETCH(QString, firstPicture);

@@ -29,7 +29,8 @@ struct Partial {
     double decay;
 };
 
-int samplesFor(double seconds) {
+int samplesFor(double seconds)
+{
     return static_cast<int>(std::lround(seconds * SampleRate));
 }
 
@@ -37,7 +38,8 @@ int samplesFor(double seconds) {
 // length seconds, with a linear attack and release so the note neither starts nor
 // stops with a step.
 void addNote(Signal &out, double start, double length, double pitch, double gain,
-             const std::vector<Partial> &partials, double attack = 0.004, double release = 0.02) {
+             const std::vector<Partial> &partials, double attack = 0.004, double release = 0.02)
+{
     const int first = samplesFor(start);
     const int count = samplesFor(length);
     if (out.size() < static_cast<size_t>(first + count))
@@ -55,7 +57,8 @@ void addNote(Signal &out, double start, double length, double pitch, double gain
 
 // Fades both ends of the signal to zero over fade seconds, then scales it so its
 // loudest sample reaches peak (of full scale).
-void finish(Signal &signal, double peak, double fade = 0.005) {
+void finish(Signal &signal, double peak, double fade = 0.005)
+{
     const int n = static_cast<int>(signal.size());
     const int fadeSamples = std::min(samplesFor(fade), n / 2);
     for (int i = 0; i < fadeSamples; ++i) {
@@ -73,7 +76,8 @@ void finish(Signal &signal, double peak, double fade = 0.005) {
 }
 
 // A short tick: a few high, quickly dying partials.
-Signal click() {
+Signal click()
+{
     Signal s;
     addNote(s, 0.0, 0.035, 2400.0, 1.0, {{1.0, 1.0, 180.0}, {1.53, 0.6, 260.0}, {2.71, 0.3, 400.0}},
             0.0008, 0.006);
@@ -82,7 +86,8 @@ Signal click() {
 }
 
 // A bell-like ping: inharmonic partials, the high ones dying first.
-Signal ding() {
+Signal ding()
+{
     Signal s;
     addNote(s, 0.0, 0.7, 1318.5, 1.0,
             {{1.0, 1.0, 6.0}, {2.76, 0.45, 11.0}, {5.40, 0.2, 20.0}, {0.5, 0.15, 5.0}});
@@ -92,7 +97,8 @@ Signal ding() {
 
 // A short dull chord for a refused move: a low minor triad with soft, fast-fading
 // overtones.
-Signal chord() {
+Signal chord()
+{
     const std::vector<Partial> dull{{1.0, 1.0, 7.0}, {2.0, 0.3, 14.0}, {3.0, 0.1, 24.0}};
     Signal s;
     for (const double pitch : {196.0, 233.1, 293.7}) // G3, Bb3, D4
@@ -103,7 +109,8 @@ Signal chord() {
 
 // A bright rising fanfare: three short brassy notes up a major arpeggio, then the
 // chord held over the top note.
-Signal tada() {
+Signal tada()
+{
     const std::vector<Partial> brass{
         {1.0, 1.0, 1.5}, {2.0, 0.6, 2.5}, {3.0, 0.4, 3.5}, {4.0, 0.25, 5.0}, {5.0, 0.12, 7.0}};
     Signal s;
@@ -118,7 +125,8 @@ Signal tada() {
 }
 
 // A falling run of chimes down a major arpeggio, each ringing into the next.
-Signal chimes() {
+Signal chimes()
+{
     const std::vector<Partial> chime{{1.0, 1.0, 4.0}, {2.76, 0.3, 9.0}, {4.07, 0.12, 14.0}};
     Signal s;
     const double pitches[] = {2093.0, 1568.0, 1318.5, 1046.5, 784.0}; // C7 G6 E6 C6 G5
@@ -131,12 +139,14 @@ Signal chimes() {
     return s;
 }
 
-void putLe(std::ofstream &out, std::uint32_t value, int bytes) {
+void putLe(std::ofstream &out, std::uint32_t value, int bytes)
+{
     for (int i = 0; i < bytes; ++i)
         out.put(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
-bool writeWave(const std::string &path, const Signal &signal) {
+bool writeWave(const std::string &path, const Signal &signal)
+{
     std::ofstream out(path, std::ios::binary);
     if (!out)
         return false;
@@ -163,7 +173,8 @@ bool writeWave(const std::string &path, const Signal &signal) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;

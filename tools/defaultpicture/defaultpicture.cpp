@@ -19,7 +19,8 @@ namespace {
 constexpr int Side = 320;
 constexpr double HorizonY = 232;
 
-void paintSky(QPainter &p) {
+void paintSky(QPainter &p)
+{
     QLinearGradient sky(0, 0, 0, HorizonY);
     sky.setColorAt(0, QColor(70, 160, 235));
     sky.setColorAt(0.7, QColor(150, 210, 250));
@@ -27,7 +28,8 @@ void paintSky(QPainter &p) {
     p.fillRect(QRectF(0, 0, Side, HorizonY + 20), sky);
 }
 
-void paintRainbow(QPainter &p) {
+void paintRainbow(QPainter &p)
+{
     const QColor bands[] = {QColor(230, 40, 40), QColor(250, 140, 20), QColor(250, 220, 40),
                             QColor(60, 180, 70), QColor(40, 120, 220), QColor(120, 60, 190)};
     const QPointF centre(190, 250);
@@ -44,7 +46,8 @@ void paintRainbow(QPainter &p) {
     p.restore();
 }
 
-void paintSun(QPainter &p) {
+void paintSun(QPainter &p)
+{
     const QPointF centre(44, 44);
     p.save();
     p.setPen(QPen(QColor(255, 190, 30), 5, Qt::SolidLine, Qt::RoundCap));
@@ -70,7 +73,8 @@ void paintSun(QPainter &p) {
     p.restore();
 }
 
-void paintCloud(QPainter &p, const QPointF &at, double scale) {
+void paintCloud(QPainter &p, const QPointF &at, double scale)
+{
     QPainterPath cloud;
     cloud.addEllipse(at + QPointF(-22, 0) * scale, 16 * scale, 12 * scale);
     cloud.addEllipse(at + QPointF(0, -8) * scale, 20 * scale, 17 * scale);
@@ -85,7 +89,8 @@ void paintCloud(QPainter &p, const QPointF &at, double scale) {
     p.restore();
 }
 
-void paintBirds(QPainter &p) {
+void paintBirds(QPainter &p)
+{
     p.save();
     p.setPen(QPen(QColor(40, 50, 90), 2.5, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -99,7 +104,8 @@ void paintBirds(QPainter &p) {
     p.restore();
 }
 
-void paintBalloon(QPainter &p) {
+void paintBalloon(QPainter &p)
+{
     const QPointF centre(286, 128);
     p.save();
     p.setPen(QPen(QColor(90, 90, 90), 1.2));
@@ -118,7 +124,8 @@ void paintBalloon(QPainter &p) {
     p.restore();
 }
 
-void paintKite(QPainter &p) {
+void paintKite(QPainter &p)
+{
     const QPointF top(34, 96);
     const QPolygonF kite(
         {top, top + QPointF(18, 22), top + QPointF(0, 52), top + QPointF(-18, 22)});
@@ -140,7 +147,8 @@ void paintKite(QPainter &p) {
     p.restore();
 }
 
-void paintHills(QPainter &p) {
+void paintHills(QPainter &p)
+{
     p.save();
     p.setPen(Qt::NoPen);
     QLinearGradient back(0, 210, 0, Side);
@@ -156,7 +164,8 @@ void paintHills(QPainter &p) {
     p.restore();
 }
 
-void paintTree(QPainter &p) {
+void paintTree(QPainter &p)
+{
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(130, 80, 40));
@@ -175,7 +184,8 @@ void paintTree(QPainter &p) {
     p.restore();
 }
 
-void paintHouse(QPainter &p) {
+void paintHouse(QPainter &p)
+{
     p.save();
     p.setPen(QPen(QColor(90, 50, 30), 1.5));
     p.setBrush(QColor(250, 235, 200));
@@ -191,7 +201,8 @@ void paintHouse(QPainter &p) {
     p.restore();
 }
 
-void paintFlower(QPainter &p, const QPointF &at, const QColor &petals) {
+void paintFlower(QPainter &p, const QPointF &at, const QColor &petals)
+{
     p.save();
     p.setPen(QPen(QColor(40, 120, 40), 2));
     p.drawLine(at, at + QPointF(0, 16));
@@ -206,7 +217,8 @@ void paintFlower(QPainter &p, const QPointF &at, const QColor &petals) {
     p.restore();
 }
 
-void paintFlowers(QPainter &p) {
+void paintFlowers(QPainter &p)
+{
     paintFlower(p, {96, 288}, QColor(250, 120, 180));
     paintFlower(p, {124, 298}, QColor(255, 255, 255));
     paintFlower(p, {150, 284}, QColor(150, 110, 240));
@@ -216,7 +228,8 @@ void paintFlowers(QPainter &p) {
 }
 
 // The word "hi" as thick rounded strokes with a shadow and a white outline.
-void paintGreeting(QPainter &p) {
+void paintGreeting(QPainter &p)
+{
     QPainterPath h(QPointF(92, 76));
     h.lineTo(92, 222);
     h.moveTo(92, 162);
@@ -260,7 +273,8 @@ void paintGreeting(QPainter &p) {
     p.restore();
 }
 
-QImage paintPicture() {
+QImage paintPicture()
+{
     QImage picture(Side, Side, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
@@ -283,7 +297,8 @@ QImage paintPicture() {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     // Painting shapes into an image needs neither a GUI application nor a display.
     if (argc != 2) {
         std::fputs("usage: defaultpicture OUTPUT.png\n", stderr);

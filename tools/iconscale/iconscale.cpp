@@ -8,7 +8,8 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     if (argc != 4) {
         std::fputs("usage: iconscale INPUT SIZE OUTPUT.png\n", stderr);
         return EXIT_FAILURE;

@@ -10,13 +10,15 @@ namespace mkset {
 
 namespace {
 
-CommandLine failure(const QString &reason) {
+CommandLine failure(const QString &reason)
+{
     return {CommandLine::Action::Fail, {}, reason};
 }
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments) {
+CommandLine parseCommandLine(const QStringList &arguments)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Turns a picture into a picture set for Quadrelle 15 Puzzle: the list file NAME.LST,\n"

@@ -10,7 +10,8 @@ namespace mkset {
 
 namespace {
 
-std::filesystem::path nativePath(const QString &path) {
+std::filesystem::path nativePath(const QString &path)
+{
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
@@ -21,7 +22,8 @@ public:
     Undo(const Undo &) = delete;
     Undo &operator=(const Undo &) = delete;
 
-    ~Undo() {
+    ~Undo()
+    {
         if (m_done)
             return;
         for (const QString &path : std::as_const(m_placed))
@@ -36,12 +38,14 @@ public:
 
     void wrote(const QString &temporary) { m_temporaries.append(temporary); }
     void placed(const QString &path) { m_placed.append(path); }
-    void movedAside(const QString &path, const QString &backup) {
+    void movedAside(const QString &path, const QString &backup)
+    {
         m_backups.append({path, backup});
     }
 
     // Keeps the new files; the old ones set aside are not needed any more.
-    void finish() {
+    void finish()
+    {
         m_done = true;
         for (const auto &entry : std::as_const(m_backups))
             QFile::remove(entry.second);
@@ -55,7 +59,8 @@ private:
 };
 
 // A name in the folder that no file has; hidden, and short enough for any set name.
-QString freshName(const QDir &folder) {
+QString freshName(const QDir &folder)
+{
     for (;;) {
         const QString path = folder.filePath(
             QStringLiteral(".quadrelle-mkset-%1.tmp")
@@ -67,7 +72,8 @@ QString freshName(const QDir &folder) {
 
 // Opened with NewOnly, so the file gets the user's umask and never clobbers a file that
 // appeared since freshName() looked.
-bool writeNewFile(const QString &path, const QByteArray &contents, QString *error) {
+bool writeNewFile(const QString &path, const QByteArray &contents, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         *error = file.errorString();
@@ -86,13 +92,16 @@ bool writeNewFile(const QString &path, const QByteArray &contents, QString *erro
 } // namespace
 
 FileBatch::FileBatch(const QString &folder)
-    : m_folder(folder) {}
+    : m_folder(folder)
+{}
 
-void FileBatch::add(const QString &name, const QByteArray &contents) {
+void FileBatch::add(const QString &name, const QByteArray &contents)
+{
     m_entries.append({name, contents});
 }
 
-QStringList FileBatch::existingPaths(const QDir &folder, const QStringList &names) {
+QStringList FileBatch::existingPaths(const QDir &folder, const QStringList &names)
+{
     QStringList paths;
     for (const QString &name : names) {
         const QFileInfo info(folder.filePath(name));
@@ -102,11 +111,13 @@ QStringList FileBatch::existingPaths(const QDir &folder, const QStringList &name
     return paths;
 }
 
-QString FileBatch::refusal(const QString &path) {
+QString FileBatch::refusal(const QString &path)
+{
     return QStringLiteral("%1 exists already (--force replaces it)").arg(path);
 }
 
-bool FileBatch::commit(Existing existing, QString *error) {
+bool FileBatch::commit(Existing existing, QString *error)
+{
     QStringList names;
     for (const Entry &entry : std::as_const(m_entries))
         names.append(entry.name);

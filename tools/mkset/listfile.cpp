@@ -15,7 +15,8 @@ constexpr auto ListFileEncoding = "Shift_JIS";
 
 // True when the text survives Shift-JIS unchanged; a fallback mapping to a look-alike
 // character counts as a failure.
-bool survivesShiftJis(QStringView text, QByteArray *bytes = nullptr) {
+bool survivesShiftJis(QStringView text, QByteArray *bytes = nullptr)
+{
     QStringEncoder encoder(ListFileEncoding);
     const QByteArray encoded = encoder.encode(text);
     if (encoder.hasError())
@@ -29,17 +30,20 @@ bool survivesShiftJis(QStringView text, QByteArray *bytes = nullptr) {
     return true;
 }
 
-bool isForbiddenControl(char32_t c) {
+bool isForbiddenControl(char32_t c)
+{
     return (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7f;
 }
 
-QString codePointName(char32_t c) {
+QString codePointName(char32_t c)
+{
     return QLatin1String("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
 // The first character of the text that cannot go into a list file, described with its
 // line and column (both from 1, columns counted in characters).
-QString describeFirstBadCharacter(const QString &text) {
+QString describeFirstBadCharacter(const QString &text)
+{
     int line = 1;
     int column = 0;
     for (qsizetype i = 0; i < text.size();) {
@@ -70,7 +74,8 @@ QString describeFirstBadCharacter(const QString &text) {
 
 } // namespace
 
-std::optional<QByteArray> encodeListFile(const QString &comment, QString *error) {
+std::optional<QByteArray> encodeListFile(const QString &comment, QString *error)
+{
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = comment.split(lineEnd);
     if (lines.last().isEmpty())
@@ -89,7 +94,8 @@ std::optional<QByteArray> encodeListFile(const QString &comment, QString *error)
     return bytes;
 }
 
-std::optional<QString> readCommentFile(const QString &path, QString *error) {
+std::optional<QString> readCommentFile(const QString &path, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error =

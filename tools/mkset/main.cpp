@@ -9,7 +9,8 @@
 
 namespace {
 
-int fail(const QString &reason) {
+int fail(const QString &reason)
+{
     QString line = reason;
     line.replace(u'\n', u' ');
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -19,7 +20,8 @@ int fail(const QString &reason) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     // A core application is enough to read and write pictures: no display needed at build time.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quadrelle-mkset"));

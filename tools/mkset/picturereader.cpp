@@ -5,7 +5,8 @@
 
 namespace mkset {
 
-QImage readPicture(const QString &path, QString *error) {
+QImage readPicture(const QString &path, QString *error)
+{
     const auto fail = [&](const QString &reason) {
         *error = QStringLiteral("cannot read the picture %1: %2").arg(path, reason);
         return QImage();

@@ -16,7 +16,8 @@ namespace {
 // Long enough for any sensible name, short enough that NAME00.BMP fits a file name.
 constexpr qsizetype MaximumNameBytes = 200;
 
-bool checkName(const QString &name, QString *error) {
+bool checkName(const QString &name, QString *error)
+{
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(u'/') || name.contains(QChar(0))) {
         *error = QStringLiteral("\"%1\" cannot name a set: it must be a plain file name").arg(name);
@@ -30,7 +31,8 @@ bool checkName(const QString &name, QString *error) {
     return true;
 }
 
-bool checkFolder(const QString &folder, QString *error) {
+bool checkFolder(const QString &folder, QString *error)
+{
     const QFileInfo info(folder);
     if (!info.exists()) {
         *error = QStringLiteral("the folder %1 does not exist").arg(folder);
@@ -43,7 +45,8 @@ bool checkFolder(const QString &folder, QString *error) {
     return true;
 }
 
-QByteArray bitmapFile(const QImage &tile) {
+QByteArray bitmapFile(const QImage &tile)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -54,14 +57,16 @@ QByteArray bitmapFile(const QImage &tile) {
 
 } // namespace
 
-QStringList setFileNames(const QString &name) {
+QStringList setFileNames(const QString &name)
+{
     QStringList names{name + QLatin1String(".LST")};
     for (int t = 0; t < TileCount; ++t)
         names.append(name + QStringLiteral("%1.BMP").arg(t, 2, 10, QLatin1Char('0')));
     return names;
 }
 
-bool makePictureSet(const SetRequest &request, QString *error) {
+bool makePictureSet(const SetRequest &request, QString *error)
+{
     if (!checkName(request.name, error) || !checkFolder(request.folder, error))
         return false;
     if (request.tileSize < MinimumTileSize || request.tileSize > MaximumTileSize) {

@@ -6,7 +6,8 @@ namespace mkset {
 
 namespace {
 
-QRect sourceRect(const QSize &size, Fit fit) {
+QRect sourceRect(const QSize &size, Fit fit)
+{
     if (fit == Fit::Stretch)
         return QRect(QPoint(0, 0), size);
     const int side = std::min(size.width(), size.height());
@@ -15,7 +16,8 @@ QRect sourceRect(const QSize &size, Fit fit) {
 
 } // namespace
 
-QImage squarePicture(const QImage &picture, Fit fit, int side) {
+QImage squarePicture(const QImage &picture, Fit fit, int side)
+{
     const QRect source = sourceRect(picture.size(), fit);
     QImage part = picture.copy(source);
     if (part.size() != QSize(side, side))
@@ -30,7 +32,8 @@ QImage squarePicture(const QImage &picture, Fit fit, int side) {
     return opaque;
 }
 
-QList<QImage> splitIntoTiles(const QImage &square) {
+QList<QImage> splitIntoTiles(const QImage &square)
+{
     const int tile = square.width() / TilesPerSide;
     QList<QImage> tiles;
     tiles.reserve(TileCount);
