@@ -17,9 +17,4 @@ QString soundFolder()
     return dataFolder() + QStringLiteral("/sounds");
 }
 
-QString pictureFolder()
-{
-    return dataFolder() + QStringLiteral("/pictures");
-}
-
 } // namespace datafolders

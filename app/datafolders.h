@@ -8,6 +8,5 @@ namespace datafolders {
 
 QString dataFolder();
 QString soundFolder();
-QString pictureFolder();
 
 } // namespace datafolders

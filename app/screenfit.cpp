@@ -47,6 +47,10 @@ QSize fitToScreen(QWidget *window, QSize designSize, SizeKind kind, qreal logica
     const int dpi = qRound(logicalDpi);
     QSize size = designSize;
     if (dpi != DesignDpi && dpi > 0) {
+        // The windows were designed with a font whose text is 22 pixels high; a stand-in
+        // font's own height at the design size takes its place, or the controls would
+        // shrink faster than the text they hold.
+        const int designTextHeight = QFontMetrics(window->font()).height();
         QFont font = window->font();
         if (font.pixelSize() > 0) {
             font.setPixelSize(scaledFontPixelSize(font.pixelSize(), dpi));
@@ -61,10 +65,10 @@ QSize fitToScreen(QWidget *window, QSize designSize, SizeKind kind, qreal logica
             const QString name = control->objectName();
             if (control->isWindow() || name.isEmpty() || name.startsWith(QLatin1String("qt_")))
                 continue;
-            control->setGeometry(scaledEdges(control->geometry(), textHeight, DesignTextHeight));
+            control->setGeometry(scaledEdges(control->geometry(), textHeight, designTextHeight));
         }
         if (kind == SizeKind::ClientSize)
-            size = scaledSize(designSize, textHeight, DesignTextHeight);
+            size = scaledSize(designSize, textHeight, designTextHeight);
     }
 
     const QList<Label *> labels = window->findChildren<Label *>();

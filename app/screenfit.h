@@ -8,13 +8,14 @@ class QWidget;
 // Fitting of the secondary windows, which are laid out at 120 pixels per inch, to
 // the screen's logical resolution. On a 120 dpi screen nothing changes. Elsewhere
 // the window's font pixel size is scaled by dpi / 120; the text height that font
-// then gives (QFontMetrics::height()) against the design text height of 22 is the
-// ratio by which every control's edges and the window's stored client size scale.
+// then gives (QFontMetrics::height()) against the design text height is the ratio
+// by which every control's edges and the window's stored client size scale. The
+// design text height is 22 with the font the windows were drawn with, and the text
+// height of the font at its design size where a stand-in font replaces it.
 // Window positions are never scaled.
 namespace ScreenFit {
 
 inline constexpr int DesignDpi = 120;
-inline constexpr int DesignTextHeight = 22;
 
 // number * numerator / denominator, rounded to the nearest integer, halves away
 // from zero. denominator must not be 0.

@@ -146,16 +146,19 @@ void TestScreenFit::fitToScreen()
     const QSize size = ScreenFit::fitToScreen(&window, design, kind, dpi);
 
     QCOMPARE(window.font().pixelSize(), fontPixelSize);
-    const int textHeight = QFontMetrics(window.font()).height();
-    const int m = qRound(dpi) == 120 ? 22 : textHeight;
-    QCOMPARE(outer->geometry(), ScreenFit::scaledEdges(QRect(14, 14, 307, 151), m, 22));
-    QCOMPARE(inner->geometry(), ScreenFit::scaledEdges(QRect(133, 27, 160, 24), m, 22));
+    // the design text height is what the font gives at its design size
+    QFont designFont = window.font();
+    designFont.setPixelSize(17);
+    const int designHeight = QFontMetrics(designFont).height();
+    const int m = QFontMetrics(window.font()).height();
+    QCOMPARE(outer->geometry(), ScreenFit::scaledEdges(QRect(14, 14, 307, 151), m, designHeight));
+    QCOMPARE(inner->geometry(), ScreenFit::scaledEdges(QRect(133, 27, 160, 24), m, designHeight));
     QCOMPARE(internal->geometry(), QRect(1, 2, 30, 40));
     QCOMPARE(unnamed->geometry(), QRect(5, 6, 70, 80));
-    QCOMPARE(label->pos(), ScreenFit::scaledEdges(QRect(105, 18, 1, 1), m, 22).topLeft());
+    QCOMPARE(label->pos(), ScreenFit::scaledEdges(QRect(105, 18, 1, 1), m, designHeight).topLeft());
     QCOMPARE(label->size(), label->sizeHint());
     if (kind == SizeKind::ClientSize) {
-        QCOMPARE(size, ScreenFit::scaledSize(design, m, 22));
+        QCOMPARE(size, ScreenFit::scaledSize(design, m, designHeight));
         QCOMPARE(window.size(), size);
     } else {
         QCOMPARE(size, design);

@@ -38,10 +38,26 @@ QWidget *control(QWidget *window, const char *name)
 }
 
 // The ratio the window's controls were scaled by: the text height of its font
-// against the design text height, or 1 on a 120 dpi screen.
-int scaleNumerator(QWidget *window, qreal dpi)
+// against that of its design font size, or 1 on a 120 dpi screen.
+std::pair<int, int> scaleRatio(QWidget *window, qreal dpi)
 {
-    return qRound(dpi) == 120 ? 22 : QFontMetrics(window->font()).height();
+    if (qRound(dpi) == 120)
+        return {1, 1};
+    QFont design = window->font();
+    design.setPixelSize(window->objectName() == QLatin1String("AboutBox") ? 16 : 17);
+    return {QFontMetrics(window->font()).height(), QFontMetrics(design).height()};
+}
+
+QRect scaledFor(QWidget *window, qreal dpi, const QRect &design)
+{
+    const auto [numerator, denominator] = scaleRatio(window, dpi);
+    return ScreenFit::scaledEdges(design, numerator, denominator);
+}
+
+QSize scaledFor(QWidget *window, qreal dpi, const QSize &design)
+{
+    const auto [numerator, denominator] = scaleRatio(window, dpi);
+    return ScreenFit::scaledSize(design, numerator, denominator);
 }
 
 struct Showing {
@@ -155,7 +171,7 @@ void TestSecondaryWindows::controlGeometry()
     const auto dialog = makeWindow(window, dpi);
     QWidget *widget = control(dialog.get(), name.toLatin1().constData());
     QVERIFY(widget);
-    const QRect expected = ScreenFit::scaledEdges(design, scaleNumerator(dialog.get(), dpi), 22);
+    const QRect expected = scaledFor(dialog.get(), dpi, design);
     if (selfSizing) {
         QCOMPARE(widget->pos(), expected.topLeft());
         QCOMPARE(widget->size(), widget->sizeHint());
@@ -183,7 +199,7 @@ void TestSecondaryWindows::windowSize()
     QFETCH(qreal, dpi);
     QFETCH(QSize, design);
     const auto dialog = makeWindow(window, dpi);
-    const QSize expected = ScreenFit::scaledSize(design, scaleNumerator(dialog.get(), dpi), 22);
+    const QSize expected = scaledFor(dialog.get(), dpi, design);
     QCOMPARE(dialog->size(), expected);
     QCOMPARE(dialog->minimumSize(), expected);
     QCOMPARE(dialog->maximumSize(), expected);
@@ -241,8 +257,7 @@ void TestSecondaryWindows::memoFollowsTheWidthOnly()
         QWidget *button = control(&form, "BitBtn1");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const int height =
-            ScreenFit::scaledEdges(QRect(0, 0, 316, 177), scaleNumerator(&form, dpi), 22).height();
+        const int height = scaledFor(&form, dpi, QRect(0, 0, 316, 177)).height();
         QCOMPARE(memo->geometry(), QRect(0, 0, form.width(), height));
         const QRect buttonBefore = button->geometry();
         form.resize(500, 400);
