@@ -74,6 +74,7 @@ private Q_SLOTS:
     void previewTimerIsArmedForTwoSeconds();
     void soundFolderFollowsActivation();
     void missingCueIsSilent();
+    void closingTheWindowDuringAGameAsksNothing();
 
 private:
     std::unique_ptr<ProgramWindows> makeWindows();
@@ -374,6 +375,22 @@ void TestMainWindow::missingCueIsSilent()
     QCOMPARE(asked.count(), 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::topLevelWidgets().count(QApplication::activeWindow()), 1);
+}
+
+void TestMainWindow::closingTheWindowDuringAGameAsksNothing()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    form.Start1Click();
+    QVERIFY(!form.findChild<QAction *>(QStringLiteral("Exit1"))->isEnabled());
+    // the frame still closes it, with no question asked; being the last window shown,
+    // its closing ends the event loop (checked for real by the end-to-end test)
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(qApp->quitOnLastWindowClosed());
 }
 
 QTEST_MAIN(TestMainWindow)
