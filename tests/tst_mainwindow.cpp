@@ -54,6 +54,26 @@ QColor centreColour(const Image *image)
     return image->picture().toImage().pixelColor(40, 40);
 }
 
+// A bitmap header claiming 60000 x 60000 pixels of 32 bits: far beyond any photo.
+QByteArray absurdBitmapHeader()
+{
+    QByteArray bytes(54, '\0');
+    const auto put32 = [&bytes](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 60000);
+    put32(22, 60000);
+    bytes[26] = 1;
+    bytes[28] = 32;
+    return bytes;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -302,9 +322,10 @@ void TestMainWindow::setpanelKeepsOldPicturesOfMissingOrBrokenFiles()
     fixture.writeFile(QStringLiteral("hi03.BMP"), QByteArray("BM this is no bitmap"));
     QVERIFY(QFile::remove(fixture.filePath(QStringLiteral("hi05.BMP"))));
     fixture.writeFile(QStringLiteral("hi07.BMP"), QByteArray());
+    fixture.writeFile(QStringLiteral("hi09.BMP"), absurdBitmapHeader());
     form.Setpanel();
     for (int t = 0; t < 16; ++t) {
-        const bool kept = t == 3 || t == 5 || t == 7;
+        const bool kept = t == 3 || t == 5 || t == 7 || t == 9;
         QCOMPARE(centreColour(form.tileImage(t)), PictureSetFixture::tileColour(t, kept ? 0 : 180));
         QVERIFY(form.tileImage(t)->isVisible());
     }
