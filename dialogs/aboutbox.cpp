@@ -2,7 +2,6 @@
 
 #include "app/fonts.h"
 #include "app/image.h"
-#include "app/label.h"
 #include "app/panel.h"
 #include "app/screenfit.h"
 #include "dialogs/okbutton.h"
@@ -14,18 +13,6 @@ namespace {
 constexpr QSize DesignClientSize(335, 229);
 constexpr int FontPixelHeight = 16;
 
-// A self-sizing label that paints the panel's colour behind its text.
-void addLabel(const char *name, const QString &text, const QPoint &topLeft, QWidget *panel)
-{
-    auto *label = new Label(panel);
-    label->setObjectName(QLatin1String(name));
-    label->setAutoFillBackground(true);
-    label->setForegroundRole(QPalette::Text);
-    label->move(topLeft);
-    label->setCaption(text);
-    label->setAutoSize(true);
-}
-
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
@@ -33,8 +20,7 @@ TAboutBox::TAboutBox(QWidget *parent)
 {}
 
 TAboutBox::TAboutBox(qreal logicalDpi, QWidget *parent)
-    : SecondaryWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : SecondaryWindow(parent, FixedDialogFrame)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
@@ -51,10 +37,10 @@ TAboutBox::TAboutBox(qreal logicalDpi, QWidget *parent)
     programIcon->setGeometry(14, 14, 103, 99);
     programIcon->setPicture(QPixmap(QString::fromLatin1(Pictures::ProgramPicture)));
 
-    addLabel("ProductName", QStringLiteral("Quadrelle"), QPoint(133, 27), panel1);
-    addLabel("Version", QStringLiteral("15 Puzlle"), QPoint(133, 72), panel1);
-    addLabel("Copyright", QStringLiteral("Copyright (C) 2026 Quadrelle team"), QPoint(10, 119),
-             panel1);
+    addTextLabel(panel1, "ProductName", QPoint(133, 27), QStringLiteral("Quadrelle"));
+    addTextLabel(panel1, "Version", QPoint(133, 72), QStringLiteral("15 Puzlle"));
+    addTextLabel(panel1, "Copyright", QPoint(10, 119),
+                 QStringLiteral("Copyright (C) 2026 Quadrelle team"));
 
     auto *okButton = new OkButton(this, OkButton::GlyphPlacement::LeftEdge);
     okButton->setObjectName(QStringLiteral("OKButton"));

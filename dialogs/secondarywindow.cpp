@@ -1,5 +1,7 @@
 #include "dialogs/secondarywindow.h"
 
+#include "app/label.h"
+
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -13,6 +15,19 @@ SecondaryWindow::SecondaryWindow(QWidget *parent, Qt::WindowFlags flags)
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setAutoFillBackground(true);
+}
+
+Label *SecondaryWindow::addTextLabel(QWidget *parent, const char *name, QPoint topLeft,
+                                     const QString &text)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAutoFillBackground(true);
+    label->setForegroundRole(QPalette::Text);
+    label->move(topLeft);
+    label->setCaption(text);
+    label->setAutoSize(true);
+    return label;
 }
 
 void SecondaryWindow::setWholeWindowSize(QSize size)

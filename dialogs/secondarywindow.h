@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSize>
 
+class Label;
+
 // What the result dialog, the comment window and the about box have in common:
 // they have the background of a text box (QPalette::Base); Escape does not close
 // them (only their OK button, Enter through it, or the window frame does); each
@@ -15,7 +17,17 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // A fixed dialog frame: title bar with the system menu and Close, nothing more.
+    static constexpr Qt::WindowFlags FixedDialogFrame =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowCloseButtonHint;
+
     SecondaryWindow(QWidget *parent, Qt::WindowFlags flags);
+
+    // A single-line label that sizes itself to its text and paints its parent's
+    // colour behind it.
+    static Label *addTextLabel(QWidget *parent, const char *name, QPoint topLeft,
+                               const QString &text);
 
     // Centres the window on its screen when it is first shown.
     void centreOnFirstShowing() { m_centreOnFirstShowing = true; }

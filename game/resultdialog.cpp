@@ -15,18 +15,6 @@ constexpr QSize DesignClientSize(364, 97);
 constexpr QPoint FirstPosition(200, 109);
 constexpr int FontPixelHeight = 17;
 
-Label *makeLabel(const char *name, const QPoint &topLeft, QWidget *parent)
-{
-    auto *label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAutoFillBackground(true);
-    label->setForegroundRole(QPalette::Text);
-    label->move(topLeft);
-    label->setCaption(QLatin1String(name));
-    label->setAutoSize(true);
-    return label;
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -34,8 +22,7 @@ TForm2::TForm2(QWidget *parent)
 {}
 
 TForm2::TForm2(qreal logicalDpi, QWidget *parent)
-    : SecondaryWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : SecondaryWindow(parent, FixedDialogFrame)
 {
     setObjectName(QStringLiteral("Form2"));
     setFont(fonts::system(FontPixelHeight));
@@ -45,8 +32,8 @@ TForm2::TForm2(qreal logicalDpi, QWidget *parent)
     image1->setGeometry(13, 10, 80, 79);
     image1->setPicture(QPixmap(QString::fromLatin1(Pictures::ProgramPicture)));
 
-    m_label1 = makeLabel("Label1", QPoint(105, 18), this);
-    m_label2 = makeLabel("Label2", QPoint(105, 58), this);
+    m_label1 = addTextLabel(this, "Label1", QPoint(105, 18), QStringLiteral("Label1"));
+    m_label2 = addTextLabel(this, "Label2", QPoint(105, 58), QStringLiteral("Label2"));
 
     auto *bitBtn1 = new OkButton(this);
     bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
