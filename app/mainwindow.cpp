@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/colours.h"
 #include "app/datafolders.h"
 #include "app/fonts.h"
 #include "app/image.h"
@@ -25,10 +26,10 @@ constexpr int ToolBarHeight = 32;
 constexpr int StatusBarHeight = 30;
 constexpr int TileSize = 80;
 
-const QColor Grey(128, 128, 128);
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
-const QColor Blue(0, 0, 255);
+using colours::Black;
+using colours::Blue;
+using colours::Grey;
+using colours::White;
 
 struct ButtonLayout {
     const char *name;

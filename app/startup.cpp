@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/fonts.h"
+#include "app/windowplacement.h"
 #include "game/tilepicture.h"
 #include "resources/pictures.h"
 
@@ -31,10 +32,7 @@ void centreOnScreen(QWidget &window)
     const QScreen *screen = window.screen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(available.x() + std::max(0, (available.width() - size.width()) / 2),
-                available.y() + std::max(0, (available.height() - size.height()) / 2));
+    window.move(centredTopLeft(screen->availableGeometry(), window.frameGeometry().size()));
 }
 
 } // namespace startup

@@ -1,5 +1,7 @@
 #include "dialogs/okbutton.h"
 
+#include "app/colours.h"
+
 #include <QDialog>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -18,7 +20,7 @@ void drawCheckMark(QPainter &painter, const QRect &box, bool enabled)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(enabled ? QColor(0, 128, 0) : QColor(128, 128, 128));
+    painter.setBrush(enabled ? colours::Green : colours::Grey);
     painter.drawPolygon(mark);
     painter.restore();
 }

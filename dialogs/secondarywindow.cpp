@@ -1,11 +1,11 @@
 #include "dialogs/secondarywindow.h"
 
 #include "app/label.h"
+#include "app/windowplacement.h"
 
 #include <QKeyEvent>
 #include <QScreen>
 
-#include <algorithm>
 
 SecondaryWindow::SecondaryWindow(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -54,10 +54,7 @@ void SecondaryWindow::moveToScreenCentre()
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    move(centredTopLeft(screen->geometry(), frameGeometry().size()));
 }
 
 // While the window is shown for the first time, the window manager may add its

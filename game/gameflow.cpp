@@ -1,5 +1,6 @@
 // The main window's game flow: Start, the clock, Give Up, the win test and the
 // instant completion.
+#include "app/colours.h"
 #include "app/image.h"
 #include "app/label.h"
 #include "app/mainwindow.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-const QColor Black(0, 0, 0);
-const QColor Green(0, 128, 0);
-const QColor Yellow(255, 255, 0);
-const QColor Red(255, 0, 0);
+using colours::Black;
+using colours::Green;
+using colours::Red;
+using colours::Yellow;
 
 QColor colourOf(gamerules::ClockColour colour)
 {

@@ -1,4 +1,5 @@
 // The main window's picture-set commands: Load and Comment.
+#include "app/colours.h"
 #include "app/image.h"
 #include "app/mainwindow.h"
 #include "app/panel.h"
@@ -26,7 +27,7 @@ void TForm1::Load1Click()
     tilePanel(board::GapTile)->show();
     Moves = 0;
     Seconds = 0;
-    Panel20->setFontColor(QColor(0, 0, 255));
+    Panel20->setFontColor(colours::Blue);
     Panel20->setCaption(timeCaption(Seconds));
     Panel19->setCaption(moveCaption(Moves));
 }
