@@ -1,5 +1,7 @@
 #include "picturesetfixture.h"
 
+#include "app/image.h"
+
 #include <QFile>
 #include <QImage>
 
@@ -37,4 +39,9 @@ void PictureSetFixture::writeFile(const QString &name, const QByteArray &bytes)
 QColor PictureSetFixture::tileColour(int tile, int hueOffset)
 {
     return QColor(QColor::fromHsv((tile * 22 + hueOffset) % 360, 255, 200).rgb());
+}
+
+QColor PictureSetFixture::centreColour(const Image *image)
+{
+    return image->picture().toImage().pixelColor(40, 40);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class Image;
+
 // A folder of tile pictures for the tests, made the current directory while the
 // fixture lives, as the game looks its pictures up there.
 class PictureSetFixture {
@@ -25,6 +27,8 @@ public:
 
     // The colour tile t shows for set base.
     static QColor tileColour(int tile, int hueOffset = 0);
+    // The colour in the middle of the picture a tile shows.
+    static QColor centreColour(const Image *image);
 
 private:
     QTemporaryDir m_dir;

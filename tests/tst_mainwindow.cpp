@@ -49,11 +49,6 @@ QStringList expectedComponentNames()
     return names;
 }
 
-QColor centreColour(const Image *image)
-{
-    return image->picture().toImage().pixelColor(40, 40);
-}
-
 // A bitmap header claiming 60000 x 60000 pixels of 32 bits: far beyond any photo.
 QByteArray absurdBitmapHeader()
 {
@@ -294,7 +289,7 @@ void TestMainWindow::setpanelLoadsEveryPicture()
         QVERIFY(form.tileLabel(t)->isVisible());
         // any size is stretched to the tile, and only the stretched picture is kept
         QCOMPARE(image->picture().size(), QSize(80, 80));
-        QCOMPARE(centreColour(image), PictureSetFixture::tileColour(t));
+        QCOMPARE(PictureSetFixture::centreColour(image), PictureSetFixture::tileColour(t));
     }
 }
 
@@ -326,7 +321,8 @@ void TestMainWindow::setpanelKeepsOldPicturesOfMissingOrBrokenFiles()
     form.Setpanel();
     for (int t = 0; t < 16; ++t) {
         const bool kept = t == 3 || t == 5 || t == 7 || t == 9;
-        QCOMPARE(centreColour(form.tileImage(t)), PictureSetFixture::tileColour(t, kept ? 0 : 180));
+        QCOMPARE(PictureSetFixture::centreColour(form.tileImage(t)),
+                 PictureSetFixture::tileColour(t, kept ? 0 : 180));
         QVERIFY(form.tileImage(t)->isVisible());
     }
 }
@@ -339,7 +335,8 @@ void TestMainWindow::setpanelFindsNamesInOtherLetterCase()
                           fixture.filePath(QStringLiteral("HI04.bmp"))));
     const auto windows = makeWindows();
     QVERIFY(windows);
-    QCOMPARE(centreColour(windows->form1().tileImage(4)), PictureSetFixture::tileColour(4));
+    QCOMPARE(PictureSetFixture::centreColour(windows->form1().tileImage(4)),
+             PictureSetFixture::tileColour(4));
 }
 
 void TestMainWindow::previewEndsAtTheFirstTick()

@@ -22,11 +22,6 @@
 
 namespace {
 
-QColor centreColour(const Image *image)
-{
-    return image->picture().toImage().pixelColor(40, 40);
-}
-
 QByteArray shiftJis(const QString &text)
 {
     auto encoder = QStringEncoder("Shift_JIS");
@@ -160,7 +155,8 @@ void TestPictureSets::loadSetFromAnotherFolder()
     QCOMPARE(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
     for (int t = 0; t < 16; ++t) {
         QVERIFY(form().tileImage(t)->isVisible());
-        QCOMPARE(centreColour(form().tileImage(t)), PictureSetFixture::tileColour(t, 100));
+        QCOMPARE(PictureSetFixture::centreColour(form().tileImage(t)),
+                 PictureSetFixture::tileColour(t, 100));
     }
     QVERIFY(form().tilePanel(board::GapTile)->isVisible());
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  0"));
@@ -195,7 +191,8 @@ void TestPictureSets::baseNameFromTypedNames()
     m_fixture->writeSet(baseName, 200);
     load(m_fixture->filePath(typed));
     QCOMPARE(form().baseName(), baseName);
-    QCOMPARE(centreColour(form().tileImage(9)), PictureSetFixture::tileColour(9, 200));
+    QCOMPARE(PictureSetFixture::centreColour(form().tileImage(9)),
+             PictureSetFixture::tileColour(9, 200));
 }
 
 void TestPictureSets::missingSetKeepsOldPicturesAndCommentShowsTheErrorBox()
@@ -208,7 +205,8 @@ void TestPictureSets::missingSetKeepsOldPicturesAndCommentShowsTheErrorBox()
     load(empty.filePath(QStringLiteral("flower.LST")));
     QCOMPARE(form().baseName(), QStringLiteral("flower"));
     for (int t = 0; t < 16; ++t)
-        QCOMPARE(centreColour(form().tileImage(t)), PictureSetFixture::tileColour(t));
+        QCOMPARE(PictureSetFixture::centreColour(form().tileImage(t)),
+                 PictureSetFixture::tileColour(t));
     QCOMPARE(form().timer()->interval(), 2000);
 
     const Shown shown = comment();
