@@ -2,7 +2,7 @@
 
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
-#include "game/resultdialog.h"
+#include "dialogs/resultdialog.h"
 
 ProgramWindows::ProgramWindows()
     : m_aboutBox(new TAboutBox(&m_form1))

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/fonts.h"
-#include "app/windowplacement.h"
-#include "game/tilepicture.h"
+#include "widgets/fonts.h"
+#include "widgets/windowplacement.h"
+#include "picturesets/tilepicture.h"
 #include "resources/pictures.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "dialogs/aboutbox.h"
 
-#include "app/fonts.h"
-#include "app/image.h"
-#include "app/panel.h"
-#include "app/screenfit.h"
-#include "dialogs/okbutton.h"
+#include "widgets/fonts.h"
+#include "widgets/image.h"
+#include "widgets/panel.h"
+#include "widgets/screenfit.h"
+#include "widgets/okbutton.h"
 #include "resources/pictures.h"
 
 namespace {

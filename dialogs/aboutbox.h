@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/secondarywindow.h"
+#include "widgets/secondarywindow.h"
 
 // The about box: the program picture, name, version and maker's notice on a
 // bevelled panel, and an OK button. It opens centred on the screen the first time.

@@ -1,8 +1,8 @@
 #include "dialogs/commentwindow.h"
 
-#include "app/fonts.h"
-#include "app/screenfit.h"
-#include "dialogs/okbutton.h"
+#include "widgets/fonts.h"
+#include "widgets/screenfit.h"
+#include "widgets/okbutton.h"
 
 #include <QPlainTextEdit>
 #include <QResizeEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/secondarywindow.h"
+#include "widgets/secondarywindow.h"
 
 #include <QStringList>
 

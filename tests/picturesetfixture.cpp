@@ -1,6 +1,6 @@
 #include "picturesetfixture.h"
 
-#include "app/image.h"
+#include "widgets/image.h"
 
 #include <QFile>
 #include <QImage>

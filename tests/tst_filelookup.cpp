@@ -1,4 +1,4 @@
-#include "picturesets/filelookup.h"
+#include "setformat/filelookup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "picturesets/listfiledecoder.h"
+#include "setformat/listfiledecoder.h"
 
 #include <QStringDecoder>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "app/image.h"
-#include "app/label.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
 #include "app/mainwindow.h"
-#include "app/panel.h"
+#include "widgets/panel.h"
 #include "app/programwindows.h"
-#include "app/speedbutton.h"
+#include "widgets/speedbutton.h"
 #include "app/startup.h"
-#include "app/windowtimer.h"
+#include "widgets/windowtimer.h"
 #include "picturesetfixture.h"
 
 #include <QAction>

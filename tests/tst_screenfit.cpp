@@ -1,5 +1,5 @@
-#include "app/label.h"
-#include "app/screenfit.h"
+#include "widgets/label.h"
+#include "widgets/screenfit.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "app/label.h"
-#include "app/screenfit.h"
+#include "widgets/label.h"
+#include "widgets/screenfit.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
-#include "dialogs/okbutton.h"
-#include "game/resultdialog.h"
+#include "widgets/okbutton.h"
+#include "dialogs/resultdialog.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "picturesets/setnames.h"
+#include "setformat/setnames.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/windowtimer.h"
+#include "widgets/windowtimer.h"
 
 #include <QSignalSpy>
 #include <QTest>

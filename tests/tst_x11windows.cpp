@@ -4,7 +4,7 @@
 // Xvfb server without a window manager (see run-on-xvfb.sh).
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
-#include "game/resultdialog.h"
+#include "dialogs/resultdialog.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,0 +1,110 @@
+#include "mkset/pictureset.h"
+
+#include "mkset/filebatch.h"
+#include "setformat/listfileencoder.h"
+#include "mkset/picturereader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+
+namespace mkset {
+
+namespace {
+
+// Long enough for any sensible name, short enough that NAME00.BMP fits a file name.
+constexpr qsizetype MaximumNameBytes = 200;
+
+bool checkName(const QString &name, QString *error)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(u'/') || name.contains(QChar(0))) {
+        *error = QStringLiteral("\"%1\" cannot name a set: it must be a plain file name").arg(name);
+        return false;
+    }
+    if (QFile::encodeName(name).size() > MaximumNameBytes) {
+        *error =
+            QStringLiteral("the set name is too long (at most %1 bytes)").arg(MaximumNameBytes);
+        return false;
+    }
+    return true;
+}
+
+bool checkFolder(const QString &folder, QString *error)
+{
+    const QFileInfo info(folder);
+    if (!info.exists()) {
+        *error = QStringLiteral("the folder %1 does not exist").arg(folder);
+        return false;
+    }
+    if (!info.isDir()) {
+        *error = QStringLiteral("%1 is not a folder").arg(folder);
+        return false;
+    }
+    return true;
+}
+
+QByteArray bitmapFile(const QImage &tile)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    writer.write(tile);
+    return bytes;
+}
+
+} // namespace
+
+QStringList setFileNames(const QString &name)
+{
+    QStringList names{name + QLatin1String(".LST")};
+    for (int t = 0; t < TileCount; ++t)
+        names.append(name + QStringLiteral("%1.BMP").arg(t, 2, 10, QLatin1Char('0')));
+    return names;
+}
+
+bool makePictureSet(const SetRequest &request, QString *error)
+{
+    if (!checkName(request.name, error) || !checkFolder(request.folder, error))
+        return false;
+    if (request.tileSize < MinimumTileSize || request.tileSize > MaximumTileSize) {
+        *error = QStringLiteral("the tile size %1 is out of range (%2 to %3 pixels)")
+                     .arg(request.tileSize)
+                     .arg(MinimumTileSize)
+                     .arg(MaximumTileSize);
+        return false;
+    }
+    const std::optional<QByteArray> listFile = setformat::encodeListFile(request.comment, error);
+    if (!listFile)
+        return false;
+
+    const QStringList names = setFileNames(request.name);
+    FileBatch batch(request.folder);
+    // Refused before the picture is read, which takes a while for a large photo.
+    const QStringList present = FileBatch::existingPaths(request.folder, names);
+    if (!request.replace && !present.isEmpty()) {
+        *error = FileBatch::refusal(present.first());
+        return false;
+    }
+    batch.add(names.first(), *listFile);
+
+    const QImage picture = readPicture(request.picturePath, error);
+    if (picture.isNull())
+        return false;
+    const QList<QImage> tiles =
+        splitIntoTiles(squarePicture(picture, request.fit, request.tileSize * TilesPerSide));
+    for (int t = 0; t < TileCount; ++t) {
+        const QByteArray bitmap = bitmapFile(tiles.at(t));
+        if (bitmap.isEmpty()) {
+            *error = QStringLiteral("cannot encode tile %1 as a bitmap").arg(t);
+            return false;
+        }
+        batch.add(names.at(t + 1), bitmap);
+    }
+    return batch.commit(
+        request.replace ? FileBatch::Existing::Replace : FileBatch::Existing::Refuse, error);
+}
+
+} // namespace mkset

@@ -1,0 +1,45 @@
+#include "mkset/tilesplit.h"
+
+#include <QPainter>
+
+namespace mkset {
+
+namespace {
+
+QRect sourceRect(const QSize &size, Fit fit)
+{
+    if (fit == Fit::Stretch)
+        return QRect(QPoint(0, 0), size);
+    const int side = std::min(size.width(), size.height());
+    return QRect((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+}
+
+} // namespace
+
+QImage squarePicture(const QImage &picture, Fit fit, int side)
+{
+    const QRect source = sourceRect(picture.size(), fit);
+    QImage part = picture.copy(source);
+    if (part.size() != QSize(side, side))
+        part = part.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!part.hasAlphaChannel())
+        return part.convertToFormat(QImage::Format_RGB32);
+
+    QImage opaque(side, side, QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, part);
+    return opaque;
+}
+
+QList<QImage> splitIntoTiles(const QImage &square)
+{
+    const int tile = square.width() / TilesPerSide;
+    QList<QImage> tiles;
+    tiles.reserve(TileCount);
+    for (int t = 0; t < TileCount; ++t)
+        tiles.append(square.copy(t % TilesPerSide * tile, t / TilesPerSide * tile, tile, tile));
+    return tiles;
+}
+
+} // namespace mkset

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Each folder is a layer and may include only its own headers and those of the
+# layers below it; a header from a layer above fails this test, naming the line.
+set -uo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+declare -A allowed=(
+    [resources]=""
+    [widgets]="resources"
+    [game]=""
+    [setformat]="game"
+    [sound]=""
+    [picturesets]="setformat game widgets"
+    [dialogs]="widgets resources"
+    [app]="widgets resources game setformat sound picturesets dialogs"
+    [mkset]="setformat game"
+)
+
+status=0
+for layer in "${!allowed[@]}"; do
+    [[ -d "$root/$layer" ]] || { echo "FAIL: layer folder $layer is missing"; status=1; continue; }
+    while IFS= read -r hit; do
+        included=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$hit")
+        [[ "$included" == "$layer" ]] && continue
+        if [[ " ${allowed[$layer]} " != *" $included "* ]]; then
+            echo "FAIL: $layer may not include $included: ${hit#"$root"/}"
+            status=1
+        fi
+    done < <(grep -rnE '#include "[a-z]+/' "$root/$layer" --include='*.cpp' --include='*.h')
+done
+[[ $status -eq 0 ]] && echo "every layer includes only itself and the layers below it"
+exit $status

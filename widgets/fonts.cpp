@@ -1,0 +1,58 @@
+#include "widgets/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace fonts {
+
+namespace {
+
+const QString Gothic = QStringLiteral("ＭＳ ゴシック");
+const QString Mincho = QStringLiteral("ＤＦ極太明朝体");
+const QString System = QStringLiteral("System");
+
+QFont font(const QString &family, int pixelHeight, QFont::Weight weight)
+{
+    QFont f(family);
+    f.setPixelSize(pixelHeight);
+    f.setWeight(weight);
+    f.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    return f;
+}
+
+void substitute(const QString &family, const QStringList &standIns)
+{
+    if (!QFontDatabase::hasFamily(family))
+        QFont::insertSubstitutions(family, standIns);
+}
+
+} // namespace
+
+QFont gothic(int pixelHeight, bool bold)
+{
+    return font(Gothic, pixelHeight, bold ? QFont::Bold : QFont::Normal);
+}
+
+// The family is black by design; the stand-in Mincho has only one weight.
+QFont extraBoldMincho(int pixelHeight)
+{
+    return font(Mincho, pixelHeight, QFont::Normal);
+}
+
+QFont system(int pixelHeight)
+{
+    return font(System, pixelHeight, QFont::Normal);
+}
+
+void installSubstitutes()
+{
+    substitute(Gothic,
+               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
+    substitute(Mincho, {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+                        QStringLiteral("Noto Serif CJK JP"), QStringLiteral("DejaVu Serif")});
+    substitute(System, {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic"),
+                        QStringLiteral("Noto Sans CJK JP")});
+}
+
+} // namespace fonts
