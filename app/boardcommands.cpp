@@ -1,18 +1,15 @@
-// The main window's board: resetting it and loading the picture set, and sliding a
-// clicked tile into the gap.
-#include "widgets/image.h"
-#include "widgets/label.h"
+// The main window's board: resetting it and loading the picture set, and showing
+// what a click on a tile did.
 #include "app/mainwindow.h"
-#include "widgets/panel.h"
 #include "game/countertext.h"
-#include "game/gamerules.h"
 #include "picturesets/tilepicture.h"
 #include "setformat/filelookup.h"
 #include "setformat/setnames.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
 
 #include <QPixmap>
-
-#include <utility>
 
 using board::CellLeft;
 using board::CellTop;
@@ -24,8 +21,8 @@ void TForm1::placeTile(int tile, int position)
 
 void TForm1::Setpanel()
 {
+    m_game.resetBoard();
     for (int i = 0; i < board::CellCount; ++i) {
-        Board[i] = static_cast<std::int16_t>(i);
         placeTile(i, i);
         tileImage(i)->hide();
         tileLabel(i)->show();
@@ -43,7 +40,7 @@ std::uint8_t TForm1::Where(const QString &panelName) const
 {
     std::uint8_t position = 0;
     for (int i = 0; i < board::CellCount; ++i) {
-        if (tilePanel(Board[i])->objectName() == panelName)
+        if (tilePanel(m_game.board()[i])->objectName() == panelName)
             position = static_cast<std::uint8_t>(i);
     }
     return position;
@@ -56,48 +53,24 @@ void TForm1::PanelClick(int number)
 
 void TForm1::Changepos(std::uint8_t p)
 {
-    if (!Playing)
+    const game::ClickOutcome outcome = m_game.click(p);
+    if (outcome.ignored)
         return;
-    if (p < board::CellCount) {
-        if (const auto direction = board::slideTowardsGap(Board, p))
-            slide(p, *direction);
-        else
-            Sound(QStringLiteral("Chord.wav"));
-    }
+    if (outcome.slide)
+        AfterMove(outcome);
+    else if (outcome.cue)
+        Sound(*outcome.cue); // the tile has no gap beside it
     Check();
 }
 
-// The clicked tile and the gap tile trade the one coordinate that differs.
-void TForm1::slide(std::uint8_t p, board::Direction direction)
+// The slid tile and the gap are placed from the board; the cue starts before the
+// tile's picture changes.
+void TForm1::AfterMove(const game::ClickOutcome &outcome)
 {
-    const auto q = static_cast<std::uint8_t>(board::target(p, direction));
-    Panel *const tile = tilePanel(Board[p]);
-    Panel *const gap = tilePanel(Board[q]);
-    const bool across = direction == board::Direction::Left || direction == board::Direction::Right;
-    if (across) {
-        const int a = tile->x();
-        tile->move(gap->x(), tile->y());
-        gap->move(a, gap->y());
-    } else {
-        const int a = tile->y();
-        tile->move(tile->x(), gap->y());
-        gap->move(gap->x(), a);
-    }
-    std::swap(Board[p], Board[q]);
-    AfterMove(q);
-}
-
-void TForm1::AfterMove(std::uint8_t q)
-{
-    const int t = Board[q];
-    const bool home = Where(tilePanel(t)->objectName()) == t;
-    if (home) {
-        Sound(QStringLiteral("Ding.wav"));
-        tileImage(t)->show();
-    } else {
-        Sound(QStringLiteral("Click.wav"));
-        tileImage(t)->hide();
-    }
-    Moves = gamerules::nextMoveCount(Moves);
-    Panel19->setCaption(moveCaption(Moves));
+    const game::Slide &slide = *outcome.slide;
+    placeTile(slide.tile, slide.to);
+    placeTile(board::GapTile, slide.from);
+    Sound(*outcome.cue);
+    tileImage(slide.tile)->setVisible(outcome.pictureShown);
+    Panel19->setCaption(moveCaption(m_game.moves()));
 }

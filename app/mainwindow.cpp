@@ -1,17 +1,17 @@
 #include "app/mainwindow.h"
 
-#include "widgets/colours.h"
 #include "app/datafolders.h"
-#include "widgets/fonts.h"
-#include "widgets/image.h"
-#include "widgets/label.h"
-#include "sound/mediaplayer.h"
-#include "widgets/panel.h"
-#include "widgets/speedbutton.h"
-#include "widgets/windowtimer.h"
 #include "game/gamerules.h"
 #include "picturesets/opendialog.h"
 #include "resources/pictures.h"
+#include "sound/mediaplayer.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/speedbutton.h"
+#include "widgets/windowtimer.h"
 
 #include <QAction>
 #include <QEvent>
@@ -191,10 +191,10 @@ void TForm1::createMenu()
 void TForm1::bindEvents()
 {
     connect(Panel17, &Panel::clicked, this, &TForm1::Panel17Click);
-    connect(LoadBtn, &SpeedButton::clicked, this, &TForm1::LoadBtnClick);
-    connect(StartBtn, &SpeedButton::clicked, this, &TForm1::StartBtnClick);
-    connect(GiveUpbtn, &SpeedButton::clicked, this, &TForm1::GiveUpbtnClick);
-    connect(ExitBtn, &SpeedButton::clicked, this, &TForm1::ExitBtnClick);
+    LoadBtn->setCommand(Load1);
+    StartBtn->setCommand(Start1);
+    GiveUpbtn->setCommand(GiveUp2);
+    ExitBtn->setCommand(Exit1);
     connect(Load1, &QAction::triggered, this, &TForm1::Load1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
@@ -237,10 +237,9 @@ void TForm1::buildTileDirectory()
 
 void TForm1::FormCreate()
 {
-    Playing = false;
+    m_game.loaded();
     BaseName = QStringLiteral("hi");
-    GiveUp2->setEnabled(false);
-    GiveUpbtn->setEnabled(false);
+    GiveUp2->setEnabled(false); // and with it the button that shares the action
     Timer1->setInterval(0);
     buildTileDirectory();
     Setpanel();
@@ -252,6 +251,11 @@ void TForm1::FormActivate()
 {
     // The cue folder is looked up afresh each time, as the program may have moved.
     SoundDir = datafolders::soundFolder();
+}
+
+void TForm1::Sound(game::Cue cue)
+{
+    Sound(QString::fromLatin1(game::cueFileName(cue)));
 }
 
 void TForm1::Sound(const QString &name)

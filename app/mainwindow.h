@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/tiledirectory.h"
-#include "game/board.h"
-#include "game/shuffle.h"
+#include "game/gamemodel.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -45,10 +44,11 @@ public:
     Label *tileLabel(int tile) const;
     Image *tileImage(int tile) const;
 
-    bool playing() const { return Playing; }
-    std::int32_t seconds() const { return Seconds; }
-    std::int16_t moves() const { return Moves; }
-    const board::Board &boardState() const { return Board; }
+    const game::GameModel &game() const { return m_game; }
+    bool playing() const { return m_game.playing(); }
+    std::int32_t seconds() const { return m_game.seconds(); }
+    std::int16_t moves() const { return m_game.moves(); }
+    const board::Board &boardState() const { return m_game.board(); }
     QString baseName() const { return BaseName; }
     QString soundDir() const { return SoundDir; }
     WindowTimer *timer() const { return Timer1; }
@@ -63,6 +63,7 @@ public:
     void Changepos(std::uint8_t p);
     void Check();
     void Sound(const QString &name);
+    void Sound(game::Cue cue);
     void EnableCommands(CommandState state);
 
     // Event handlers.
@@ -71,14 +72,12 @@ public:
     void PanelClick(int number); // tile panel, label or picture number 1..15
     void Panel17Click();
     void Timer1Timer();
+    // Each tool-bar button shares its menu item's action, so it does what the menu
+    // command does by construction.
     void Load1Click();
-    void LoadBtnClick() { Load1Click(); }
     void Exit1Click();
-    void ExitBtnClick() { Exit1Click(); }
     void Start1Click();
-    void StartBtnClick() { Start1Click(); }
     void GiveUp2Click();
-    void GiveUpbtnClick() { GiveUp2Click(); }
     void Comment1Click();
     void About1Click();
 
@@ -102,19 +101,17 @@ private:
     void bindEvents();
     void buildTileDirectory();
     void alignBars();
-    void slide(std::uint8_t p, board::Direction direction);
-    void AfterMove(std::uint8_t q);
+    void AfterMove(const game::ClickOutcome &outcome);
     void placeTile(int tile, int position);
+    void showResult(const game::Result &result);
 
     std::vector<QObject *> m_components;
     TileDirectory m_directory;
     board::TileDraw m_tileDraw;
 
-    // Game state and the current picture set.
-    board::Board Board{};
-    bool Playing = false;
-    std::int32_t Seconds = 0;
-    std::int16_t Moves = 0;
+    // The board and the game state; the panels are placed from its board.
+    game::GameModel m_game;
+    // The current picture set and the folder of the cues.
     QString BaseName;
     QString SoundDir;
 

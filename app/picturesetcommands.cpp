@@ -1,16 +1,16 @@
 // The main window's picture-set commands: Load and Comment.
-#include "widgets/colours.h"
-#include "widgets/image.h"
 #include "app/mainwindow.h"
-#include "widgets/panel.h"
 #include "app/startup.h"
-#include "widgets/windowtimer.h"
 #include "game/countertext.h"
 #include "game/gamerules.h"
+#include "picturesets/opendialog.h"
 #include "setformat/filelookup.h"
 #include "setformat/listfiledecoder.h"
-#include "picturesets/opendialog.h"
 #include "setformat/setnames.h"
+#include "widgets/colours.h"
+#include "widgets/image.h"
+#include "widgets/panel.h"
+#include "widgets/windowtimer.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -21,15 +21,13 @@ void TForm1::Load1Click()
         return;
     BaseName = baseNameOf(fileNameOfPath(OpenDialog1->fileName()));
     Setpanel();
-    Playing = false;
+    m_game.loaded();
     // a preview still running keeps its own end: the interval is already set
     Timer1->setInterval(gamerules::PreviewInterval);
     tilePanel(board::GapTile)->show();
-    Moves = 0;
-    Seconds = 0;
     Panel20->setFontColor(colours::Blue);
-    Panel20->setCaption(timeCaption(Seconds));
-    Panel19->setCaption(moveCaption(Moves));
+    Panel20->setCaption(timeCaption(m_game.seconds()));
+    Panel19->setCaption(moveCaption(m_game.moves()));
 }
 
 void TForm1::Comment1Click()

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
-#include "widgets/fonts.h"
-#include "widgets/windowplacement.h"
 #include "picturesets/tilepicture.h"
 #include "resources/pictures.h"
+#include "widgets/fonts.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,3 +1,4 @@
+#include "boardfixture.h"
 #include "game/board.h"
 #include "game/shuffle.h"
 
@@ -12,17 +13,7 @@ using board::Direction;
 
 Q_DECLARE_METATYPE(std::optional<Direction>)
 
-namespace {
-
-// A board in home order with the gap moved to position gap.
-Board gapAt(int gap)
-{
-    Board b = board::homeOrder();
-    std::swap(b[gap], b[board::GapTile]);
-    return b;
-}
-
-} // namespace
+using boardfixture::homeWithGapAt;
 
 class TestBoard : public QObject {
     Q_OBJECT
@@ -60,7 +51,7 @@ void TestBoard::slideOnlyBesideTheGap()
     QFETCH(int, position);
     QFETCH(int, gap);
     QFETCH(std::optional<Direction>, slide);
-    const Board b = gapAt(gap);
+    const Board b = homeWithGapAt(gap);
     QCOMPARE(board::slideTowardsGap(b, position), slide);
     if (slide)
         QCOMPARE(board::target(position, *slide), gap);
@@ -69,7 +60,7 @@ void TestBoard::slideOnlyBesideTheGap()
 void TestBoard::everyNeighbourPairAgreesWithGridDistance()
 {
     for (int gap = 0; gap < board::CellCount; ++gap) {
-        const Board b = gapAt(gap);
+        const Board b = homeWithGapAt(gap);
         for (int p = 0; p < board::CellCount; ++p) {
             const int distance = std::abs(p / 4 - gap / 4) + std::abs(p % 4 - gap % 4);
             const auto slide = board::slideTowardsGap(b, p);
@@ -94,7 +85,7 @@ void TestBoard::cellGeometryHasOnePixelLines()
 void TestBoard::solvedOnlyInHomeOrder()
 {
     QVERIFY(board::isSolved(board::homeOrder()));
-    QVERIFY(!board::isSolved(gapAt(14)));
+    QVERIFY(!board::isSolved(homeWithGapAt(14)));
     Board last = board::homeOrder();
     std::swap(last[0], last[1]);
     QVERIFY(!board::isSolved(last));

@@ -1,12 +1,12 @@
+#include "app/mainwindow.h"
+#include "app/programwindows.h"
+#include "app/startup.h"
+#include "picturesetfixture.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
-#include "app/mainwindow.h"
 #include "widgets/panel.h"
-#include "app/programwindows.h"
 #include "widgets/speedbutton.h"
-#include "app/startup.h"
 #include "widgets/windowtimer.h"
-#include "picturesetfixture.h"
 
 #include <QAction>
 #include <QMenu>

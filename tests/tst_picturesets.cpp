@@ -1,14 +1,14 @@
-#include "widgets/image.h"
 #include "app/mainwindow.h"
-#include "widgets/panel.h"
 #include "app/programwindows.h"
 #include "app/startup.h"
-#include "widgets/windowtimer.h"
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"
 #include "modaldriver.h"
 #include "picturesetfixture.h"
 #include "picturesets/opendialog.h"
+#include "widgets/image.h"
+#include "widgets/panel.h"
+#include "widgets/windowtimer.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

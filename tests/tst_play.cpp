@@ -1,14 +1,15 @@
-#include "widgets/image.h"
-#include "widgets/label.h"
 #include "app/mainwindow.h"
-#include "widgets/panel.h"
 #include "app/programwindows.h"
-#include "widgets/speedbutton.h"
 #include "app/startup.h"
-#include "widgets/windowtimer.h"
+#include "boardfixture.h"
 #include "dialogs/resultdialog.h"
 #include "modaldriver.h"
 #include "picturesetfixture.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/speedbutton.h"
+#include "widgets/windowtimer.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -17,21 +18,14 @@
 #include <memory>
 
 using board::Board;
+using boardfixture::homeWithGapAt;
 
 namespace {
-
-Board homeWithGapAt(int gap)
-{
-    Board b = board::homeOrder();
-    std::swap(b[gap], b[board::GapTile]);
-    return b;
-}
 
 // Starts a game through the real Start command on a chosen arrangement.
 void startWith(TForm1 &form, const Board &arrangement)
 {
-    auto next = std::make_shared<std::size_t>(0);
-    form.setTileDraw([arrangement, next] { return arrangement[(*next)++ % 16]; });
+    form.setTileDraw(boardfixture::drawsFor(arrangement));
     form.Start1Click();
 }
 

@@ -1,9 +1,9 @@
-#include "widgets/label.h"
-#include "widgets/screenfit.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
-#include "widgets/okbutton.h"
 #include "dialogs/resultdialog.h"
+#include "widgets/label.h"
+#include "widgets/okbutton.h"
+#include "widgets/screenfit.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -2,6 +2,7 @@
 
 #include "widgets/glyph.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QPixmap>
 
@@ -24,4 +25,12 @@ void SpeedButton::setGlyph(const QImage &strip, int imageCount)
         icon.addPixmap(QPixmap::fromImage(images.at(1)), QIcon::Disabled);
     setIcon(icon);
     setIconSize(images.first().size());
+}
+
+void SpeedButton::setCommand(QAction *action)
+{
+    action->setIcon(icon());
+    action->setIconVisibleInMenu(false);
+    action->setToolTip(toolTip());
+    setDefaultAction(action);
 }

@@ -13,4 +13,9 @@ public:
     // style derives the disabled look.
     void setGlyph(const QImage &strip, int imageCount);
     void setHint(const QString &hint) { setToolTip(hint); }
+
+    // Makes the button the tool-bar face of a command: it triggers the action and
+    // follows its enabled state. The glyph and the hint move onto the action (the
+    // glyph hidden in menus), since the button takes both from its action from now on.
+    void setCommand(QAction *action);
 };

@@ -6,6 +6,8 @@
 // files are fully reproducible from this source. Each note and each file starts and
 // ends with a short fade, so no cue clicks when it starts or is cut off at its end.
 
+#include "game/cues.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -171,6 +173,23 @@ bool writeWave(const std::string &path, const Signal &signal)
     return static_cast<bool>(out);
 }
 
+Signal synthesise(game::Cue cue)
+{
+    switch (cue) {
+    case game::Cue::Click:
+        return click();
+    case game::Cue::Ding:
+        return ding();
+    case game::Cue::Chord:
+        return chord();
+    case game::Cue::Tada:
+        return tada();
+    case game::Cue::Chimes:
+        return chimes();
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -180,16 +199,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::string folder = argv[1];
-    const struct {
-        const char *name;
-        Signal (*make)();
-    } cues[] = {
-        {"Click.wav", click}, {"Ding.wav", ding},     {"Chord.wav", chord},
-        {"Tada.wav", tada},   {"Chimes.wav", chimes},
-    };
-    for (const auto &cue : cues) {
-        const std::string path = folder + "/" + cue.name;
-        if (!writeWave(path, cue.make())) {
+    for (const game::Cue cue : game::AllCues) {
+        const std::string path = folder + "/" + game::cueFileName(cue);
+        if (!writeWave(path, synthesise(cue))) {
             std::fprintf(stderr, "cuesynth: cannot write %s\n", path.c_str());
             return 1;
         }

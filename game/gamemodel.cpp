@@ -1,0 +1,83 @@
+#include "game/gamemodel.h"
+
+#include <utility>
+
+namespace game {
+
+int GameModel::positionOf(int tile) const
+{
+    int position = 0;
+    for (int i = 0; i < board::CellCount; ++i) {
+        if (m_board[i] == tile)
+            position = i;
+    }
+    return position;
+}
+
+void GameModel::resetBoard()
+{
+    m_board = board::homeOrder();
+}
+
+void GameModel::start(const board::TileDraw &draw)
+{
+    m_seconds = 0;
+    m_moves = 0;
+    m_board = board::shuffled(draw);
+    m_playing = true;
+}
+
+ClickOutcome GameModel::click(int p)
+{
+    ClickOutcome outcome;
+    if (!m_playing)
+        return outcome;
+    outcome.ignored = false;
+    if (p < 0 || p >= board::CellCount)
+        return outcome;
+    const auto direction = board::slideTowardsGap(m_board, p);
+    if (!direction) {
+        outcome.cue = Cue::Chord;
+        return outcome;
+    }
+    const int q = board::target(p, *direction);
+    std::swap(m_board[p], m_board[q]);
+    const int tile = m_board[q];
+    outcome.slide = Slide{tile, p, q};
+    outcome.pictureShown = isHome(tile);
+    outcome.cue = outcome.pictureShown ? Cue::Ding : Cue::Click;
+    m_moves = gamerules::nextMoveCount(m_moves);
+    return outcome;
+}
+
+std::optional<Result> GameModel::check()
+{
+    if (!board::isSolved(m_board))
+        return std::nullopt;
+    // the time line holds the time the game took, before the counters reset
+    Result result{Cue::Tada, gamerules::winHeadline(), gamerules::timeLine(m_seconds)};
+    endGame();
+    return result;
+}
+
+TickOutcome GameModel::tick()
+{
+    if (!m_playing)
+        return {};
+    ++m_seconds;
+    return {true, gamerules::clockColour(m_seconds)};
+}
+
+Result GameModel::giveUp() const
+{
+    return {Cue::Chimes, gamerules::giveUpHeadline(m_seconds), gamerules::timeLine(m_seconds)};
+}
+
+void GameModel::endGame()
+{
+    m_moves = 0;
+    m_seconds = 0;
+    m_playing = false;
+}
+
+} // namespace game

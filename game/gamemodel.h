@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/board.h"
+#include "game/cues.h"
+#include "game/gamerules.h"
+#include "game/shuffle.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+// A tile that slid: from the clicked cell into the gap's cell, which the gap left
+// for the clicked one.
+struct Slide {
+    int tile;
+    int from;
+    int to;
+};
+
+// What a click on a board position did. A click outside a game does nothing at all.
+struct ClickOutcome {
+    bool ignored = true;
+    std::optional<Slide> slide; // no slide: the click was refused, or was off the board
+    std::optional<Cue> cue;
+    bool pictureShown = false; // after a slide: the slid tile shows its picture (it is home)
+};
+
+// What a clock tick did: while a game runs it counts a second, otherwise it ends the
+// picture preview (all pictures hide and the clock stops).
+struct TickOutcome {
+    bool counted = false;
+    gamerules::ClockColour colour = gamerules::ClockColour::Green;
+};
+
+// The end of a game as the result dialog reports it.
+struct Result {
+    Cue cue;
+    QString headline;
+    QString timeLine;
+};
+
+// The rules of play on the board and the game state, without any window: the main
+// window asks it what a command does and shows the answer.
+class GameModel {
+public:
+    const board::Board &board() const { return m_board; }
+    bool playing() const { return m_playing; }
+    std::int32_t seconds() const { return m_seconds; }
+    std::int16_t moves() const { return m_moves; }
+
+    // The position tile stands at. Every position is looked at and the last match
+    // counts; exactly one matches on a board that is a permutation.
+    int positionOf(int tile) const;
+    // During a game a tile shows its picture exactly when it stands on its home cell.
+    bool isHome(int tile) const { return positionOf(tile) == tile; }
+
+    // Every tile back on its home cell; nothing else changes.
+    void resetBoard();
+    // A new game on the board the draws give; counters at zero, the clock about to run.
+    void start(const board::TileDraw &draw);
+    // A click on the tile at position p (a position beyond the board slides nothing).
+    ClickOutcome click(int p);
+    // The win test: when every tile is home, the game ends as a win (counters reset,
+    // not playing) and the result is what the dialog shows; otherwise nothing.
+    std::optional<Result> check();
+    TickOutcome tick();
+    // The give-up dialog's texts; the game keeps running until giveUpClosed(), so the
+    // clock goes on counting behind the dialog.
+    Result giveUp() const;
+    void giveUpClosed() { endGame(); }
+    // Puts every tile home at once; the win test that follows reports it as a win.
+    void completeNow() { resetBoard(); }
+    // A newly loaded picture set: no game, counters at zero.
+    void loaded() { endGame(); }
+
+private:
+    void endGame();
+
+    board::Board m_board{};
+    bool m_playing = false;
+    std::int32_t m_seconds = 0;
+    std::int16_t m_moves = 0;
+};
+
+} // namespace game
