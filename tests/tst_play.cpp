@@ -347,8 +347,12 @@ void TestPlay::winBySlidingTheLastTile()
     form().Timer1Timer();
     QSignalSpy asked(&form(), &TForm1::soundRequested);
     bool timerStoppedFirst = false;
-    whenModalOpens([&](QWidget *) { timerStoppedFirst = !form().timer()->isActive(); });
-    auto shown = acceptResult();
+    auto shown = std::make_shared<DialogText>();
+    acceptNextModal([&](QWidget *modal) {
+        timerStoppedFirst = !form().timer()->isActive();
+        auto *dialog = qobject_cast<TForm2 *>(modal);
+        *shown = {dialog->label1()->text(), dialog->label2()->text()};
+    });
     form().PanelClick(15); // tile 14 from position 15 home to 14
     QCOMPARE(cues(asked), QStringList({"Ding.wav", "Tada.wav"}));
     QCOMPARE(shown->headline, QStringLiteral("You Success! Congratulation!"));
@@ -456,8 +460,10 @@ void TestPlay::clockCountsWhileTheAboutBoxIsOpen()
         const QPoint onTile = form().tileLabel(4)->mapTo(&form(), QPoint(3, 3));
         QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onTile);
         during = form().boardState();
-        advanced = QTest::qWaitFor(
-            [&] { return panel("Panel20")->caption() == QStringLiteral("Time:00:00:01"); }, 2500);
+        // the clock keeps running: its tick, delivered here, still counts
+        form().Timer1Timer();
+        advanced = form().timer()->isActive() &&
+                   panel("Panel20")->caption() == QStringLiteral("Time:00:00:01");
         qobject_cast<QDialog *>(modal)->accept();
     });
     form().About1Click();

@@ -6,6 +6,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUADRELLE_BUILD_DIR:-$root/build}"
 
 "$root/tools/install-deps.sh" test
-cmake -S "$root" -B "$build" -G Ninja
+# In CI a warning fails the build.
+warnings=()
+[[ "${CI:-}" == true ]] && warnings=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+cmake -S "$root" -B "$build" -G Ninja "${warnings[@]}"
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
