@@ -1,4 +1,4 @@
-#include "boardfixture.h"
+#include "fixtures/boardfixture.h"
 #include "game/board.h"
 #include "game/shuffle.h"
 

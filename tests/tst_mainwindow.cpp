@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "app/startup.h"
-#include "picturesetfixture.h"
+#include "fixtures/picturesetfixture.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
