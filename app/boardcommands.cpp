@@ -34,6 +34,7 @@ void TForm1::Setpanel()
     // all parts appear together, as one picture
     for (int i = 0; i < board::CellCount; ++i)
         tileImage(i)->show();
+    describeBoard();
 }
 
 std::uint8_t TForm1::Where(const QString &panelName) const
@@ -53,14 +54,51 @@ void TForm1::PanelClick(int number)
 
 void TForm1::Changepos(std::uint8_t p)
 {
-    const game::ClickOutcome outcome = m_game.click(p);
+    play(m_game.click(p));
+}
+
+// An arrow key moves the tile beside the gap into it, under the rules of a click on
+// that tile; outside a game the keys do nothing.
+bool TForm1::boardKeyPressed(int key)
+{
+    static constexpr std::pair<int, board::Direction> Keys[] = {
+        {Qt::Key_Up, board::Direction::Up},
+        {Qt::Key_Down, board::Direction::Down},
+        {Qt::Key_Left, board::Direction::Left},
+        {Qt::Key_Right, board::Direction::Right},
+    };
+    for (const auto &[code, direction] : Keys) {
+        if (code == key) {
+            play(m_game.slide(direction));
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::play(const game::ClickOutcome &outcome)
+{
     if (outcome.ignored)
         return;
     if (outcome.slide)
         AfterMove(outcome);
     else if (outcome.cue)
         Sound(*outcome.cue); // the tile has no gap beside it
+    describeBoard();
     Check();
+}
+
+// Each tile tells a screen reader its number and cell and whether its picture shows.
+void TForm1::describeBoard()
+{
+    for (int p = 0; p < board::CellCount; ++p) {
+        const int tile = m_game.board()[p];
+        const Image *const image = tileImage(tile);
+        tilePanel(tile)->setAccessibleName(m_game.describeCell(p));
+        tilePanel(tile)->setAccessibleDescription(!image->isHidden() && image->hasPicture()
+                                                      ? QStringLiteral("shows its picture")
+                                                      : QStringLiteral("shows its number"));
+    }
 }
 
 // The slid tile and the gap are placed from the board; the cue starts before the

@@ -56,6 +56,8 @@ void TForm1::Start1Click()
     }
     tilePanel(board::GapTile)->hide();
     Timer1->setInterval(gamerules::ClockInterval);
+    describeBoard();
+    m_client->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Timer1Timer()
@@ -70,12 +72,15 @@ void TForm1::Timer1Timer()
     for (int t = 0; t < board::CellCount; ++t)
         tileImage(t)->hide();
     Timer1->setInterval(0);
+    describeBoard();
 }
 
 void TForm1::showResult(const game::Result &result)
 {
     Form2->label1()->setCaption(result.headline);
     Form2->label2()->setCaption(result.timeLine);
+    // read out when the dialog opens, as its title bar stays empty
+    Form2->setAccessibleDescription(result.headline + QStringLiteral(" ") + result.timeLine);
 }
 
 void TForm1::GiveUp2Click()
@@ -87,6 +92,7 @@ void TForm1::GiveUp2Click()
     // the clock goes on behind the dialog: the game runs until it closes
     Form2->exec();
     m_game.giveUpClosed();
+    describeBoard();
 }
 
 void TForm1::Check()
@@ -98,6 +104,7 @@ void TForm1::Check()
     showResult(*win);
     tilePanel(board::GapTile)->show();
     Timer1->setInterval(0);
+    describeBoard();
     Form2->exec();
     EnableCommands(CommandState::Idle);
 }

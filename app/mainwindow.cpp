@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -66,6 +67,10 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("Tilorama 15"));
 
     m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Board"));
+    m_client->setAccessibleName(QStringLiteral("Board"));
+    // the board takes the arrow keys while a game runs
+    m_client->setFocusPolicy(Qt::StrongFocus);
     m_client->setAutoFillBackground(true);
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, Grey);
@@ -283,6 +288,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
         alignBars();
+    if (watched == m_client && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (boardKeyPressed(key->key()))
+                return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

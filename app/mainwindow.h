@@ -101,7 +101,10 @@ private:
     void bindEvents();
     void buildTileDirectory();
     void alignBars();
+    void play(const game::ClickOutcome &outcome);
     void AfterMove(const game::ClickOutcome &outcome);
+    bool boardKeyPressed(int key);
+    void describeBoard();
     void placeTile(int tile, int position);
     void showResult(const game::Result &result);
 

@@ -1,11 +1,11 @@
 #include "dialogs/aboutbox.h"
 
+#include "resources/pictures.h"
 #include "widgets/fonts.h"
 #include "widgets/image.h"
+#include "widgets/okbutton.h"
 #include "widgets/panel.h"
 #include "widgets/screenfit.h"
-#include "widgets/okbutton.h"
-#include "resources/pictures.h"
 
 namespace {
 

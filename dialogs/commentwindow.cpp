@@ -1,8 +1,8 @@
 #include "dialogs/commentwindow.h"
 
 #include "widgets/fonts.h"
-#include "widgets/screenfit.h"
 #include "widgets/okbutton.h"
+#include "widgets/screenfit.h"
 
 #include <QPlainTextEdit>
 #include <QResizeEvent>

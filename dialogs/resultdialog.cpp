@@ -1,12 +1,14 @@
 #include "dialogs/resultdialog.h"
 
+#include "resources/pictures.h"
 #include "widgets/fonts.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
+#include "widgets/okbutton.h"
 #include "widgets/screenfit.h"
 #include "widgets/untitledwindow.h"
-#include "widgets/okbutton.h"
-#include "resources/pictures.h"
+
+#include <QAccessible>
 
 namespace {
 
@@ -44,4 +46,12 @@ TForm2::TForm2(qreal logicalDpi, QWidget *parent)
                                         logicalDpi));
     move(FirstPosition);
     keepTitleEmpty(this);
+}
+
+// A screen reader reads the result out as soon as the dialog opens.
+void TForm2::showEvent(QShowEvent *event)
+{
+    SecondaryWindow::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }

@@ -77,4 +77,37 @@ std::optional<Direction> slideTowardsGap(const Board &board, int p)
     return std::nullopt;
 }
 
+std::optional<int> tileSlidingIntoGap(const Board &board, Direction d)
+{
+    int gap = 0;
+    for (int p = 0; p < CellCount; ++p) {
+        if (board[p] == GapTile)
+            gap = p;
+    }
+    // the tile comes from the side opposite to the way it moves
+    const int row = gap / Columns;
+    const int column = gap % Columns;
+    switch (d) {
+    case Direction::Up:
+        return row < 3 ? std::optional(gap + Columns) : std::nullopt;
+    case Direction::Down:
+        return row > 0 ? std::optional(gap - Columns) : std::nullopt;
+    case Direction::Left:
+        return column < 3 ? std::optional(gap + 1) : std::nullopt;
+    case Direction::Right:
+        return column > 0 ? std::optional(gap - 1) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int rowOf(int p)
+{
+    return p / Columns + 1;
+}
+
+int columnOf(int p)
+{
+    return p % Columns + 1;
+}
+
 } // namespace board

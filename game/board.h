@@ -34,4 +34,12 @@ std::optional<Direction> slideTowardsGap(const Board &board, int p);
 // The position a tile at p reaches when it slides in direction d.
 int target(int p, Direction d);
 
+// The position of the tile that slides into the gap when it moves in direction d (for
+// Up, the tile below the gap), or nothing when the gap has no tile on that side.
+std::optional<int> tileSlidingIntoGap(const Board &board, Direction d);
+
+// The cell as a player reads it: "row 2, column 1" for position 4.
+int rowOf(int p);
+int columnOf(int p);
+
 } // namespace board

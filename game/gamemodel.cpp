@@ -50,6 +50,28 @@ ClickOutcome GameModel::click(int p)
     return outcome;
 }
 
+ClickOutcome GameModel::slide(board::Direction d)
+{
+    if (!m_playing)
+        return {};
+    if (const auto p = board::tileSlidingIntoGap(m_board, d))
+        return click(*p);
+    ClickOutcome refused;
+    refused.ignored = false;
+    refused.cue = Cue::Chord;
+    return refused;
+}
+
+QString GameModel::describeCell(int p) const
+{
+    const int tile = m_board[p];
+    const QString cell =
+        QStringLiteral("row %1, column %2").arg(board::rowOf(p)).arg(board::columnOf(p));
+    if (tile == board::GapTile && m_playing)
+        return QStringLiteral("gap, ") + cell;
+    return QStringLiteral("%1, %2").arg(tile + 1).arg(cell);
+}
+
 std::optional<Result> GameModel::check()
 {
     if (!board::isSolved(m_board))

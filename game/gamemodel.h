@@ -63,6 +63,9 @@ public:
     void start(const board::TileDraw &draw);
     // A click on the tile at position p (a position beyond the board slides nothing).
     ClickOutcome click(int p);
+    // The tile beside the gap moved in direction d by the keyboard: exactly a click on
+    // that tile; with no tile on that side of the gap, a refused click.
+    ClickOutcome slide(board::Direction d);
     // The win test: when every tile is home, the game ends as a win (counters reset,
     // not playing) and the result is what the dialog shows; otherwise nothing.
     std::optional<Result> check();
@@ -75,6 +78,10 @@ public:
     void completeNow() { resetBoard(); }
     // A newly loaded picture set: no game, counters at zero.
     void loaded() { endGame(); }
+
+    // What a screen reader says of the tile at position p: its number and cell, or
+    // that it is the gap.
+    QString describeCell(int p) const;
 
 private:
     void endGame();

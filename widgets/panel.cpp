@@ -46,6 +46,8 @@ void Panel::setBevelInner(Bevel bevel)
 
 void Panel::setCaption(const QString &caption)
 {
+    // a screen reader reads a captioned panel (a counter, say) by its caption
+    setAccessibleName(caption);
     if (caption == m_caption)
         return;
     m_caption = caption;
