@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb on a private session bus with the
+# accessibility bus, and reads its board over AT-SPI as a screen reader does.
+# The system Python runs the reader: its GObject bindings come from Debian.
+#   accessibility.sh <quadrelle binary> <default picture set folder>
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/xvfb.sh"
+require dbus-run-session
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "missing: at-spi2-core"; exit 1; }
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' || { echo "missing: gir1.2-atspi-2.0"; exit 1; }
+binary="$1"
+pictures="$2"
+start_xvfb
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+exec dbus-run-session -- bash -c '
+    set -euo pipefail
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    (cd "$2" && exec "$1") &
+    game=$!
+    trap "kill $game $launcher 2>/dev/null || true" EXIT
+    timeout 60 /usr/bin/python3 "$3" "Quadrelle 15 Puzzle"
+' accessibility "$binary" "$pictures" "$here/atspi_board.py"
