@@ -4,7 +4,7 @@
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/modaldriver.h"
-#include "fixtures/picturesetfixture.h"
+#include "fixtures/programfixture.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -44,29 +44,25 @@ private Q_SLOTS:
     void countersAndResultAreReadable();
 
 private:
-    TForm1 &form() { return m_windows->form1(); }
+    TForm1 &form() { return m_program->form(); }
     QWidget *board() { return form().centralWidget(); }
     void start(const Board &arrangement);
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
-    std::unique_ptr<PictureSetFixture> m_fixture;
-    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
 void TestBoardAccess::init()
 {
-    m_fixture = std::make_unique<PictureSetFixture>();
-    m_fixture->writeSet(QStringLiteral("hi"));
-    m_windows = std::make_unique<ProgramWindows>();
-    form().show();
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->start());
     form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form()));
 }
 
 void TestBoardAccess::cleanup()
 {
-    m_windows.reset();
-    m_fixture.reset();
+    m_program.reset();
 }
 
 void TestBoardAccess::start(const Board &arrangement)

@@ -4,7 +4,7 @@
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/modaldriver.h"
-#include "fixtures/picturesetfixture.h"
+#include "fixtures/programfixture.h"
 #include "picturesets/opendialog.h"
 #include "widgets/image.h"
 #include "widgets/panel.h"
@@ -59,14 +59,13 @@ private Q_SLOTS:
     void commentOnAFolderShowsTheErrorBox();
 
 private:
-    TForm1 &form() { return m_windows->form1(); }
+    TForm1 &form() { return m_program->form(); }
     Panel *panel(const char *name) { return form().findChild<Panel *>(QString::fromLatin1(name)); }
     // Runs Load, typing path into the real file dialog (or cancelling it when empty).
     void load(const QString &path);
     Shown comment();
 
-    std::unique_ptr<PictureSetFixture> m_fixture;
-    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<ProgramFixture> m_program;
     QString m_lastOffered;
 };
 
@@ -77,18 +76,15 @@ void TestPictureSets::initTestCase()
 
 void TestPictureSets::init()
 {
-    m_fixture = std::make_unique<PictureSetFixture>();
-    m_fixture->writeSet(QStringLiteral("hi"));
-    m_fixture->writeFile(QStringLiteral("hi.LST"), shiftJis(QStringLiteral("既定の絵\r\nhi")));
-    m_windows = std::make_unique<ProgramWindows>();
-    form().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    m_program = std::make_unique<ProgramFixture>();
+    m_program->pictures().writeFile(QStringLiteral("hi.LST"),
+                                    shiftJis(QStringLiteral("既定の絵\r\nhi")));
+    QVERIFY(m_program->start());
 }
 
 void TestPictureSets::cleanup()
 {
-    m_windows.reset();
-    m_fixture.reset();
+    m_program.reset();
 }
 
 void TestPictureSets::load(const QString &path)
@@ -188,8 +184,8 @@ void TestPictureSets::baseNameFromTypedNames()
     QFETCH(QString, typed);
     QFETCH(QString, baseName);
     // the set's pictures exist only for the expected base name
-    m_fixture->writeSet(baseName, 200);
-    load(m_fixture->filePath(typed));
+    m_program->pictures().writeSet(baseName, 200);
+    load(m_program->pictures().filePath(typed));
     QCOMPARE(form().baseName(), baseName);
     QCOMPARE(PictureSetFixture::centreColour(form().tileImage(9)),
              PictureSetFixture::tileColour(9, 200));
@@ -217,7 +213,7 @@ void TestPictureSets::missingSetKeepsOldPicturesAndCommentShowsTheErrorBox()
     QCOMPARE(shown.icon, QMessageBox::Critical);
     QCOMPARE(shown.buttons, 1);
     // the comment window keeps the lines it had
-    QCOMPARE(m_windows->form3().lines(), QStringList({"既定の絵", "hi"}));
+    QCOMPARE(m_program->windows().form3().lines(), QStringList({"既定の絵", "hi"}));
 }
 
 void TestPictureSets::cancelledLoadChangesNothing()
@@ -234,7 +230,7 @@ void TestPictureSets::cancelledLoadChangesNothing()
 void TestPictureSets::dialogOffersTheLastChoice()
 {
     // deeper than the 79 characters a short buffer would have kept
-    const QString deep = m_fixture->filePath(
+    const QString deep = m_program->pictures().filePath(
         QStringLiteral("a-rather-long-folder-name-for-pictures/and-another-level-below-it"));
     QVERIFY(QDir().mkpath(deep));
     const QString chosen = deep + QStringLiteral("/flower.LST");
@@ -250,8 +246,8 @@ void TestPictureSets::loadDuringPreviewKeepsItsEnd()
     QVERIFY(form().timer()->isActive());
     QTest::qWait(300);
     const int remaining = form().timer()->remainingTime();
-    m_fixture->writeSet(QStringLiteral("tree"), 50);
-    load(m_fixture->filePath(QStringLiteral("tree.LST")));
+    m_program->pictures().writeSet(QStringLiteral("tree"), 50);
+    load(m_program->pictures().filePath(QStringLiteral("tree.LST")));
     QCOMPARE(form().baseName(), QStringLiteral("tree"));
     // the preview already running was not restarted
     QVERIFY(form().timer()->remainingTime() <= remaining);
@@ -267,8 +263,8 @@ void TestPictureSets::loadAfterGiveUp()
     form().GiveUp2Click();
     form().Timer1Timer(); // the tick after the give-up
 
-    m_fixture->writeSet(QStringLiteral("tree"), 50);
-    load(m_fixture->filePath(QStringLiteral("tree.LST")));
+    m_program->pictures().writeSet(QStringLiteral("tree"), 50);
+    load(m_program->pictures().filePath(QStringLiteral("tree.LST")));
     QCOMPARE(form().boardState(), board::homeOrder());
     QVERIFY(form().tilePanel(board::GapTile)->isVisible());
     for (int t = 0; t < 16; ++t)
@@ -282,7 +278,7 @@ void TestPictureSets::loadAfterGiveUp()
 
 void TestPictureSets::commentReplacesTypedEditsAndWritesNothing()
 {
-    const QString listPath = m_fixture->filePath(QStringLiteral("hi.LST"));
+    const QString listPath = m_program->pictures().filePath(QStringLiteral("hi.LST"));
     QFile list(listPath);
     QVERIFY(list.open(QIODevice::ReadOnly));
     const QByteArray bytes = list.readAll();
@@ -294,7 +290,7 @@ void TestPictureSets::commentReplacesTypedEditsAndWritesNothing()
         window->accept();
     });
     form().Comment1Click();
-    QCOMPARE(m_windows->form3().lines(), QStringList{"typed by the player"});
+    QCOMPARE(m_program->windows().form3().lines(), QStringList{"typed by the player"});
 
     const Shown again = comment();
     QCOMPARE(again.lines, QStringList({"既定の絵", "hi"}));
@@ -304,10 +300,10 @@ void TestPictureSets::commentReplacesTypedEditsAndWritesNothing()
 
 void TestPictureSets::commentOnAFolderShowsTheErrorBox()
 {
-    m_fixture->writeSet(QStringLiteral("odd"));
-    load(m_fixture->filePath(QStringLiteral("odd.LST")));
+    m_program->pictures().writeSet(QStringLiteral("odd"));
+    load(m_program->pictures().filePath(QStringLiteral("odd.LST")));
     // the dialog would open a folder rather than choose it, so it appears afterwards
-    QVERIFY(QDir().mkpath(m_fixture->filePath(QStringLiteral("odd.LST"))));
+    QVERIFY(QDir().mkpath(m_program->pictures().filePath(QStringLiteral("odd.LST"))));
     const Shown shown = comment();
     QVERIFY(shown.errorBox);
     QVERIFY(!shown.commentWindow);

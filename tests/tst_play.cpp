@@ -4,7 +4,7 @@
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/modaldriver.h"
-#include "fixtures/picturesetfixture.h"
+#include "fixtures/programfixture.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -85,12 +85,11 @@ private Q_SLOTS:
     void clockCountsWhileTheAboutBoxIsOpen();
 
 private:
-    TForm1 &form() { return m_windows->form1(); }
+    TForm1 &form() { return m_program->form(); }
     Panel *panel(const char *name) { return form().findChild<Panel *>(QString::fromLatin1(name)); }
     void expectCommands(CommandState state);
 
-    std::unique_ptr<PictureSetFixture> m_fixture;
-    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
 void TestPlay::initTestCase()
@@ -100,17 +99,13 @@ void TestPlay::initTestCase()
 
 void TestPlay::init()
 {
-    m_fixture = std::make_unique<PictureSetFixture>();
-    m_fixture->writeSet(QStringLiteral("hi"));
-    m_windows = std::make_unique<ProgramWindows>();
-    form().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->start());
 }
 
 void TestPlay::cleanup()
 {
-    m_windows.reset();
-    m_fixture.reset();
+    m_program.reset();
 }
 
 void TestPlay::expectCommands(CommandState state)

@@ -5,7 +5,7 @@
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
-#include "fixtures/picturesetfixture.h"
+#include "fixtures/programfixture.h"
 #include "game/cues.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -105,27 +105,22 @@ private Q_SLOTS:
     void activationFindsTheCues();
 
 private:
-    TForm1 &form() { return m_windows->form1(); }
+    TForm1 &form() { return m_program->form(); }
     void perform(Gesture gesture, const QString &control);
 
-    std::unique_ptr<PictureSetFixture> m_fixture;
-    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
 void TestWiring::init()
 {
-    m_fixture = std::make_unique<PictureSetFixture>();
-    m_fixture->writeSet(QStringLiteral("hi"));
-    m_fixture->writeFile(QStringLiteral("hi.LST"), "a comment\r\n");
-    m_windows = std::make_unique<ProgramWindows>();
-    form().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    m_program = std::make_unique<ProgramFixture>();
+    m_program->pictures().writeFile(QStringLiteral("hi.LST"), "a comment\r\n");
+    QVERIFY(m_program->start());
 }
 
 void TestWiring::cleanup()
 {
-    m_windows.reset();
-    m_fixture.reset();
+    m_program.reset();
 }
 
 void TestWiring::controls_data()
