@@ -11,6 +11,8 @@
 
 #include <QPixmap>
 
+#include <algorithm>
+
 using board::CellLeft;
 using board::CellTop;
 
@@ -22,14 +24,23 @@ void TForm1::placeTile(int tile, int position)
 void TForm1::Setpanel()
 {
     m_game.resetBoard();
+    QStringList paths;
     for (int i = 0; i < board::CellCount; ++i) {
         placeTile(i, i);
         tileImage(i)->hide();
         tileLabel(i)->show();
+        paths << findFileIgnoringCase(QString(), pictureFileName(BaseName, i));
+    }
+    // read at the screen's own resolution, drawn at the tile's size
+    const int ratio = std::max(1, qRound(devicePixelRatio()));
+    const auto pictures = readTilePictures(paths, tileImage(0)->size() * ratio);
+    for (int i = 0; i < board::CellCount; ++i) {
         // a picture that can't be read leaves the tile with the one it had
-        const QString path = findFileIgnoringCase(QString(), pictureFileName(BaseName, i));
-        if (const auto picture = readTilePicture(path, tileImage(i)->size()))
-            tileImage(i)->setPicture(QPixmap::fromImage(*picture));
+        if (const auto &picture = pictures[static_cast<std::size_t>(i)]) {
+            QPixmap pixmap = QPixmap::fromImage(*picture);
+            pixmap.setDevicePixelRatio(ratio);
+            tileImage(i)->setPicture(pixmap);
+        }
     }
     // all parts appear together, as one picture
     for (int i = 0; i < board::CellCount; ++i)

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "picturesets/tilepicture.h"
 #include "resources/pictures.h"
 #include "widgets/fonts.h"
 #include "widgets/windowplacement.h"
@@ -24,7 +23,6 @@ void configureApplication(QApplication &application)
     QApplication::setDesktopFileName(QStringLiteral("quadrelle"));
     application.setWindowIcon(QIcon(QString::fromLatin1(Pictures::MainIcon)));
     fonts::installSubstitutes();
-    raiseImageAllocationLimit();
 }
 
 void centreOnScreen(QWidget &window)

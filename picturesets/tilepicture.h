@@ -3,14 +3,18 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
-// Reads a picture file of any size and returns it stretched to size, or nothing
-// when the file is missing or not a readable picture. The full-size image is
-// dropped as soon as the stretched one is made.
+// Reads the picture file at path (a regular file, opened by exactly that name) and
+// returns it stretched to size, or nothing when the file is missing, not a regular
+// file, not a readable picture or too large to decode. Windows bitmaps are streamed
+// straight into the result; other formats a set holds under a bitmap's name go
+// through Qt's readers, within a fixed memory budget.
 std::optional<QImage> readTilePicture(const QString &path, QSize size);
 
-// Lets large photos decode while absurd sizes still fail cleanly; Qt's default
-// limit would refuse many camera pictures.
-void raiseImageAllocationLimit();
+// Reads every file of paths at once on a thread pool, each as readTilePicture does;
+// the results come back in the order of paths.
+std::vector<std::optional<QImage>> readTilePictures(const QStringList &paths, QSize size);

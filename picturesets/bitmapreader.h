@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIODevice>
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+
+// True when device starts like a Windows bitmap file ("BM"); reads nothing.
+bool looksLikeBitmap(QIODevice &device);
+
+// Decodes the Windows bitmap in device, from its current position, straight into a
+// picture of exactly size: area-averaged where the bitmap is larger, smoothly
+// stretched where it is smaller. The file is read in chunks and never held whole.
+// Uncompressed 1, 4, 8, 16, 24 and 32 bits per pixel, RLE4, RLE8 and bit fields are
+// read, rows stored bottom-up or top-down, under the OS/2 core header or the
+// Windows headers up to version 5. A file that ends early, a header that does not
+// fit the file, or a header that makes no sense gives nothing.
+std::optional<QImage> readBitmap(QIODevice &device, QSize size);
