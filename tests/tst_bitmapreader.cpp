@@ -1,0 +1,329 @@
+#include "bitmapfixture.h"
+#include "picturesets/bitmapreader.h"
+#include "picturesets/tilepicture.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(BitmapFormat)
+
+namespace {
+
+const QSize TileSize(80, 80);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+const QColor Blue(0, 0, 255);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+std::optional<QImage> decode(const QByteArray &bytes, QSize size = TileSize)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readBitmap(buffer, size);
+}
+
+void put32(QByteArray &bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+QByteArray patched(QByteArray bytes, int at, quint32 value)
+{
+    put32(bytes, at, value);
+    return bytes;
+}
+
+// A hand-written run-length bitmap: the file and information headers, a palette
+// and the codes.
+QByteArray runLengthBitmap(int width, int height, int bits, const QList<QColor> &palette,
+                           const QByteArray &codes)
+{
+    QByteArray bytes(54, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    const auto offset = static_cast<quint32>(54 + 4 * palette.size());
+    put32(bytes, 2, offset + static_cast<quint32>(codes.size()));
+    put32(bytes, 10, offset);
+    put32(bytes, 14, 40);
+    put32(bytes, 18, static_cast<quint32>(width));
+    put32(bytes, 22, static_cast<quint32>(height));
+    bytes[26] = 1;
+    bytes[28] = static_cast<char>(bits);
+    put32(bytes, 30, bits == 8 ? 1 : 2);
+    put32(bytes, 46, static_cast<quint32>(palette.size()));
+    for (const QColor &colour : palette) {
+        bytes.append(static_cast<char>(colour.blue()));
+        bytes.append(static_cast<char>(colour.green()));
+        bytes.append(static_cast<char>(colour.red()));
+        bytes.append('\0');
+    }
+    return bytes + codes;
+}
+
+const std::array<QColor, 4> FourColours = {Red, Green, Blue, White};
+
+void addVariants()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<BitmapFormat>("format");
+    QTest::addColumn<bool>("sharp");
+    using F = BitmapFormat;
+    const QImage small = quadrants(QSize(8, 6), FourColours);
+    const QImage twoColours = quadrants(QSize(8, 6), {Red, Blue, Blue, Red});
+    const QImage large = quadrants(QSize(400, 300), FourColours);
+    const std::array<quint32, 3> fields565 = {0xf800, 0x07e0, 0x001f};
+    QTest::newRow("1 bit") << twoColours << F{1} << false;
+    QTest::newRow("1 bit, odd width")
+        << quadrants(QSize(13, 7), {Red, Blue, Blue, Red}) << F{1} << false;
+    QTest::newRow("4 bits") << small << F{4} << false;
+    QTest::newRow("8 bits") << small << F{8} << false;
+    QTest::newRow("RLE4") << small << F{4, F::Rle4} << false;
+    QTest::newRow("RLE8") << small << F{8, F::Rle8} << false;
+    QTest::newRow("16 bits, 5-5-5") << small << F{16} << false;
+    QTest::newRow("16-bit fields, 5-6-5")
+        << small << F{16, F::BitFields, F::Info, false, fields565} << false;
+    QTest::newRow("24 bits") << small << F{24} << false;
+    QTest::newRow("24 bits, top-down") << small << F{24, F::Rgb, F::Info, true} << false;
+    QTest::newRow("32 bits") << small << F{32} << false;
+    QTest::newRow("32-bit fields, channels swapped")
+        << small << F{32, F::BitFields, F::Info, false, {0x0000ff, 0x00ff00, 0xff0000}} << false;
+    QTest::newRow("OS/2 header, 24 bits") << small << F{24, F::Rgb, F::Core} << false;
+    QTest::newRow("OS/2 header, 8 bits") << small << F{8, F::Rgb, F::Core} << false;
+    QTest::newRow("version 4 header, 16-bit fields")
+        << small << F{16, F::BitFields, F::Version4, false, fields565} << false;
+    QTest::newRow("version 5 header, 24 bits") << small << F{24, F::Rgb, F::Version5} << false;
+    QTest::newRow("version 5 header, 8 bits, top-down")
+        << small << F{8, F::Rgb, F::Version5, true} << false;
+    QTest::newRow("larger than the tile, 24 bits") << large << F{24} << true;
+    QTest::newRow("larger than the tile, RLE8") << large << F{8, F::Rle8} << true;
+    QTest::newRow("larger than the tile, 4 bits, top-down")
+        << large << F{4, F::Rgb, F::Info, true} << true;
+    QTest::newRow("wide and low") << quadrants(QSize(1000, 20), FourColours) << F{24} << false;
+}
+
+} // namespace
+
+class TestBitmapReader : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void variantsFillTheTile_data() { addVariants(); }
+    void variantsFillTheTile();
+    void truncatedVariantsGiveNothing_data() { addVariants(); }
+    void truncatedVariantsGiveNothing();
+    void shrinkingAveragesTheArea();
+    void tinyPicturesAreStretched();
+    void runLengthCodes_data();
+    void runLengthCodes();
+    void brokenHeadersGiveNothing_data();
+    void brokenHeadersGiveNothing();
+    void readsAtTheAskedSize();
+    void picturesComeBackInTheirOrder();
+};
+
+void TestBitmapReader::variantsFillTheTile()
+{
+    QFETCH(QImage, picture);
+    QFETCH(BitmapFormat, format);
+    QFETCH(bool, sharp);
+    const auto result = decode(encodeBitmap(picture, format));
+    QVERIFY(result);
+    QCOMPARE(result->size(), TileSize);
+    QList<QPoint> points = {{0, 0},  {20, 20}, {79, 0},  {60, 20},
+                            {0, 79}, {20, 60}, {79, 79}, {60, 60}};
+    // where the picture divides evenly, the quadrants meet exactly in the middle
+    if (sharp)
+        points << QPoint(39, 39) << QPoint(40, 39) << QPoint(39, 40) << QPoint(40, 40);
+    for (const QPoint &point : points) {
+        const QPoint source(point.x() * picture.width() / 80, point.y() * picture.height() / 80);
+        QCOMPARE(result->pixelColor(point), picture.pixelColor(source));
+    }
+}
+
+void TestBitmapReader::truncatedVariantsGiveNothing()
+{
+    QFETCH(QImage, picture);
+    QFETCH(BitmapFormat, format);
+    const QByteArray bytes = encodeBitmap(picture, format);
+    for (qsizetype length = 0; length < bytes.size(); length += 1 + length / 64) {
+        if (decode(bytes.first(length)))
+            QFAIL(qPrintable(
+                QStringLiteral("a picture from %1 of %2 bytes").arg(length).arg(bytes.size())));
+    }
+    QVERIFY(!decode(bytes.first(bytes.size() - 1)));
+}
+
+void TestBitmapReader::shrinkingAveragesTheArea()
+{
+    // black and white columns: every tile pixel covers one of each
+    QImage stripes(160, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 160; ++x)
+        for (int y = 0; y < 2; ++y)
+            stripes.setPixelColor(x, y, x % 2 ? White : Black);
+    const auto result = decode(encodeBitmap(stripes, {24}));
+    QVERIFY(result);
+    for (const QPoint point : {QPoint(0, 0), QPoint(41, 17), QPoint(79, 79)})
+        QCOMPARE(result->pixelColor(point), QColor(128, 128, 128));
+
+    // a third of each tile pixel red, two thirds blue, across and down
+    QImage thirds(240, 240, QImage::Format_RGB32);
+    for (int x = 0; x < 240; ++x)
+        for (int y = 0; y < 240; ++y)
+            thirds.setPixelColor(x, y, x % 3 == 0 && y % 3 == 0 ? Red : Blue);
+    const auto mixed = decode(encodeBitmap(thirds, {24}));
+    QVERIFY(mixed);
+    QCOMPARE(mixed->pixelColor(33, 50), QColor(28, 0, 227));
+}
+
+void TestBitmapReader::tinyPicturesAreStretched()
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(Green);
+    const auto single = decode(encodeBitmap(one, {24}));
+    QVERIFY(single);
+    QCOMPARE(single->size(), TileSize);
+    for (const QPoint point : {QPoint(0, 0), QPoint(40, 40), QPoint(79, 79), QPoint(79, 0)})
+        QCOMPARE(single->pixelColor(point), Green);
+
+    // a 2 x 2 picture: each quarter keeps its pure colour away from the middle
+    const QImage four = quadrants(QSize(2, 2), FourColours);
+    const auto halves = decode(encodeBitmap(four, {24}));
+    QVERIFY(halves);
+    QCOMPARE(halves->size(), TileSize);
+    for (const QPoint point : {QPoint(0, 0), QPoint(19, 19)})
+        QCOMPARE(halves->pixelColor(point), Red);
+    for (const QPoint point : {QPoint(60, 0), QPoint(79, 19)})
+        QCOMPARE(halves->pixelColor(point), Green);
+    for (const QPoint point : {QPoint(0, 60), QPoint(19, 79)})
+        QCOMPARE(halves->pixelColor(point), Blue);
+    for (const QPoint point : {QPoint(60, 60), QPoint(79, 79)})
+        QCOMPARE(halves->pixelColor(point), White);
+    // and blends smoothly between them
+    QVERIFY(halves->pixelColor(40, 10) != Red && halves->pixelColor(40, 10) != Green);
+}
+
+void TestBitmapReader::runLengthCodes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QColor>("topLeft");
+    QTest::addColumn<QColor>("topRight");
+    QTest::addColumn<QColor>("bottomLeft");
+    QTest::addColumn<QColor>("bottomRight");
+    // bottom row: a literal run of three, then the end of the line leaves the last
+    // pixel to colour 0; top row: a delta skips the first pixel, a run fills the rest
+    const QByteArray codes("\0\3\1\1\1\0"
+                           "\0\0"
+                           "\0\2\1\0"
+                           "\3\1"
+                           "\0\1",
+                           16);
+    QTest::newRow("RLE8 literal, delta, end of line")
+        << runLengthBitmap(4, 2, 8, {White, Red}, codes) << White << Red << Red << White;
+    // two colours alternating in one run, then a literal of three nibbles
+    QTest::newRow("RLE4 alternating run")
+        << runLengthBitmap(5, 2, 4, {Black, Red, Green}, QByteArray("\5\x12\0\0\0\3\x12\0\0\1", 10))
+        << Red << Black << Red << Red;
+    // a huge bitmap ended at once: colour 0 everywhere, at the cost of its tile size
+    QTest::newRow("RLE8 16000 x 16000, ended at once")
+        << runLengthBitmap(16000, 16000, 8, {Blue}, QByteArray("\0\1", 2)) << Blue << Blue << Blue
+        << Blue;
+    QTest::newRow("RLE8 delta down past the end")
+        << runLengthBitmap(2, 2, 8, {Green, Red}, QByteArray("\2\1\0\2\0\5", 6)) << Green << Green
+        << Red << Red;
+}
+
+void TestBitmapReader::runLengthCodes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QColor, topLeft);
+    QFETCH(QColor, topRight);
+    QFETCH(QColor, bottomLeft);
+    QFETCH(QColor, bottomRight);
+    const auto result = decode(file);
+    QVERIFY(result);
+    QCOMPARE(result->size(), TileSize);
+    QCOMPARE(result->pixelColor(0, 0), topLeft);
+    QCOMPARE(result->pixelColor(79, 0), topRight);
+    QCOMPARE(result->pixelColor(0, 79), bottomLeft);
+    QCOMPARE(result->pixelColor(79, 79), bottomRight);
+}
+
+void TestBitmapReader::brokenHeadersGiveNothing_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray good = encodeBitmap(quadrants(QSize(8, 6), FourColours), {24});
+    QVERIFY(decode(good)); // the base the rows below break
+    QTest::newRow("zero bytes") << QByteArray();
+    QTest::newRow("only the signature") << QByteArray("BM");
+    QTest::newRow("other signature") << QByteArray("XY").append(good.mid(2));
+    QTest::newRow("header only") << good.first(54);
+    QTest::newRow("width 0") << patched(good, 18, 0);
+    QTest::newRow("height 0") << patched(good, 22, 0);
+    QTest::newRow("negative width") << patched(good, 18, static_cast<quint32>(-8));
+    QTest::newRow("width 70000") << patched(good, 18, 70000);
+    QTest::newRow("height -70000") << patched(good, 22, static_cast<quint32>(-70000));
+    QTest::newRow("height of the largest negative") << patched(good, 22, 0x80000000);
+    QTest::newRow("twice the rows it has") << patched(good, 22, 12);
+    QTest::newRow("7 bits per pixel") << patched(good, 28, 7);
+    QTest::newRow("JPEG inside") << patched(good, 30, 4);
+    QTest::newRow("RLE8 at 24 bits") << patched(good, 30, 1);
+    QTest::newRow("header size 20") << patched(good, 14, 20);
+    QTest::newRow("header size 4096") << patched(good, 14, 4096);
+    QTest::newRow("pixels beyond the end") << patched(good, 10, 4000);
+    QTest::newRow("pixels inside the header") << patched(good, 10, 30);
+    QTest::newRow("RLE8 16000 x 16000 without its end")
+        << runLengthBitmap(16000, 16000, 8, {Blue}, QByteArray(1000, '\1'));
+    QTest::newRow("RLE8 literal cut short")
+        << runLengthBitmap(4, 1, 8, {Blue}, QByteArray("\0\4\0\0", 4));
+    QTest::newRow("RLE8 delta cut short")
+        << runLengthBitmap(4, 1, 8, {Blue}, QByteArray("\0\2\1", 3));
+}
+
+void TestBitmapReader::brokenHeadersGiveNothing()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(!decode(file));
+}
+
+void TestBitmapReader::readsAtTheAskedSize()
+{
+    const QByteArray bytes = encodeBitmap(quadrants(QSize(400, 300), FourColours), {24});
+    const auto doubled = decode(bytes, QSize(160, 160));
+    QVERIFY(doubled);
+    QCOMPARE(doubled->size(), QSize(160, 160));
+    QCOMPARE(doubled->pixelColor(79, 79), Red);
+    QCOMPARE(doubled->pixelColor(80, 80), White);
+    QVERIFY(!decode(bytes, QSize()));
+}
+
+void TestBitmapReader::picturesComeBackInTheirOrder()
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (int i = 0; i < 16; ++i) {
+        paths << folder.filePath(QStringLiteral("p%1.BMP").arg(i));
+        if (i == 7)
+            continue; // missing
+        QImage one(3, 3, QImage::Format_RGB32);
+        one.fill(QColor(i * 16, 0, 255 - i * 16));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeBitmap(one, {24}));
+    }
+    const auto pictures = readTilePictures(paths, TileSize);
+    QCOMPARE(pictures.size(), std::size_t{16});
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(pictures[static_cast<std::size_t>(i)].has_value(), i != 7);
+        if (i != 7)
+            QCOMPARE(pictures[static_cast<std::size_t>(i)]->pixelColor(40, 40),
+                     QColor(i * 16, 0, 255 - i * 16));
+    }
+}
+
+QTEST_MAIN(TestBitmapReader)
+#include "tst_bitmapreader.moc"
