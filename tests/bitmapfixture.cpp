@@ -198,6 +198,18 @@ QByteArray encodeBitmap(const QImage &picture, const BitmapFormat &format)
     return file + header + palette + data;
 }
 
+void setField32(QByteArray &bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+QByteArray patched(QByteArray bytes, int at, quint32 value)
+{
+    setField32(bytes, at, value);
+    return bytes;
+}
+
 QImage quadrants(QSize size, const std::array<QColor, 4> &colours)
 {
     QImage picture(size, QImage::Format_RGB32);

@@ -24,5 +24,10 @@ struct BitmapFormat {
 // rows end with an end-of-line code, the last with the end-of-bitmap code.
 QByteArray encodeBitmap(const QImage &picture, const BitmapFormat &format);
 
+// Writes value, little-endian, into the four bytes of bytes from at on.
+void setField32(QByteArray &bytes, int at, quint32 value);
+// bytes with one such field changed.
+QByteArray patched(QByteArray bytes, int at, quint32 value);
+
 // A picture of four equal quadrants: top left, top right, bottom left, bottom right.
 QImage quadrants(QSize size, const std::array<QColor, 4> &colours);

@@ -27,18 +27,6 @@ std::optional<QImage> decode(const QByteArray &bytes, QSize size = TileSize)
     return readBitmap(buffer, size);
 }
 
-void put32(QByteArray &bytes, int at, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
-
-QByteArray patched(QByteArray bytes, int at, quint32 value)
-{
-    put32(bytes, at, value);
-    return bytes;
-}
-
 // A hand-written run-length bitmap: the file and information headers, a palette
 // and the codes.
 QByteArray runLengthBitmap(int width, int height, int bits, const QList<QColor> &palette,
@@ -48,15 +36,15 @@ QByteArray runLengthBitmap(int width, int height, int bits, const QList<QColor> 
     bytes[0] = 'B';
     bytes[1] = 'M';
     const auto offset = static_cast<quint32>(54 + 4 * palette.size());
-    put32(bytes, 2, offset + static_cast<quint32>(codes.size()));
-    put32(bytes, 10, offset);
-    put32(bytes, 14, 40);
-    put32(bytes, 18, static_cast<quint32>(width));
-    put32(bytes, 22, static_cast<quint32>(height));
+    setField32(bytes, 2, offset + static_cast<quint32>(codes.size()));
+    setField32(bytes, 10, offset);
+    setField32(bytes, 14, 40);
+    setField32(bytes, 18, static_cast<quint32>(width));
+    setField32(bytes, 22, static_cast<quint32>(height));
     bytes[26] = 1;
     bytes[28] = static_cast<char>(bits);
-    put32(bytes, 30, bits == 8 ? 1 : 2);
-    put32(bytes, 46, static_cast<quint32>(palette.size()));
+    setField32(bytes, 30, bits == 8 ? 1 : 2);
+    setField32(bytes, 46, static_cast<quint32>(palette.size()));
     for (const QColor &colour : palette) {
         bytes.append(static_cast<char>(colour.blue()));
         bytes.append(static_cast<char>(colour.green()));

@@ -1,0 +1,202 @@
+#include "app/programwindows.h"
+#include "app/startup.h"
+#include "bitmapfixture.h"
+#include "modaldriver.h"
+#include "picturesetfixture.h"
+#include "picturesets/tilepicture.h"
+#include "widgets/image.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int BrokenTile = 5;
+const QString BrokenName = QStringLiteral("hi05.BMP");
+
+QImage filled(QSize size, const QColor &colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// A 62-byte GIF whose screen and only frame claim 14136 x 18017 pixels.
+QByteArray hugeGif()
+{
+    QByteArray bytes("GIF89a");
+    const auto put16 = [&bytes](int value) {
+        bytes.append(static_cast<char>(value & 0xff));
+        bytes.append(static_cast<char>(value >> 8));
+    };
+    put16(14136);
+    put16(18017);
+    bytes.append("\x80\0\0", 3);
+    bytes.append("\0\0\0\xff\xff\xff", 6);
+    bytes.append(',');
+    put16(0);
+    put16(0);
+    put16(14136);
+    put16(18017);
+    bytes.append("\0\2\2\x4c\x01\0;", 7);
+    bytes.append(62 - bytes.size(), '\0');
+    return bytes;
+}
+
+QByteArray encoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+class TestTilePictures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void otherFormatsUnderBitmapNames_data();
+    void otherFormatsUnderBitmapNames();
+    void brokenFileKeepsTheOldPicture_data();
+    void brokenFileKeepsTheOldPicture();
+    void fifoAtStartUpDoesNotHoldTheWindow();
+
+private:
+    // Chooses the set "hi" in the fixture's folder again through File > Load.
+    static void reloadThroughTheDialog(TForm1 &form, const QString &listFile);
+};
+
+void TestTilePictures::initTestCase()
+{
+    startup::configureApplication(*qApp);
+}
+
+void TestTilePictures::reloadThroughTheDialog(TForm1 &form, const QString &listFile)
+{
+    whenModalOpens([listFile](QWidget *modal) {
+        auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            modal->close();
+            return;
+        }
+        edit->setText(listFile);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    form.findChild<QAction *>(QStringLiteral("Load1"))->trigger();
+}
+
+void TestTilePictures::otherFormatsUnderBitmapNames_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("shown");
+    const QImage green = filled(QSize(300, 200), QColor(0, 200, 0));
+    QTest::newRow("PNG") << encoded(green, "PNG") << true;
+    QTest::newRow("JPEG, decoded scaled") << encoded(green, "JPEG") << true;
+    QTest::newRow("GIF of 14136 x 18017 in 62 bytes") << hugeGif() << false;
+}
+
+void TestTilePictures::otherFormatsUnderBitmapNames()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, shown);
+    PictureSetFixture fixture;
+    fixture.writeFile(QStringLiteral("pic.BMP"), file);
+    const auto picture = readTilePicture(fixture.filePath(QStringLiteral("pic.BMP")), {80, 80});
+    QCOMPARE(picture.has_value(), shown);
+    if (shown) {
+        QCOMPARE(picture->size(), QSize(80, 80));
+        const QColor centre = picture->pixelColor(40, 40);
+        QVERIFY2(qAbs(centre.green() - 200) < 4 && centre.red() < 4 && centre.blue() < 4,
+                 qPrintable(centre.name()));
+    } else {
+        // refused for the size that Qt's reader sees, not for a damaged file
+        QImageReader reader(fixture.filePath(QStringLiteral("pic.BMP")));
+        QCOMPARE(reader.size(), QSize(14136, 18017));
+    }
+}
+
+void TestTilePictures::brokenFileKeepsTheOldPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good =
+        encodeBitmap(filled(QSize(40, 30), PictureSetFixture::tileColour(BrokenTile, 180)), {24});
+    QTest::newRow("cut in the file header") << "file" << good.first(10);
+    QTest::newRow("cut in the information header") << "file" << good.first(30);
+    QTest::newRow("header only") << "file" << good.first(54);
+    QTest::newRow("cut in the pixels") << "file" << good.first(54 + 40 * 3 * 15);
+    QTest::newRow("one byte short") << "file" << good.first(good.size() - 1);
+    QTest::newRow("more rows than it holds") << "file" << patched(good, 22, 300);
+    QTest::newRow("pixels beyond the end") << "file" << patched(good, 10, 100000);
+    QTest::newRow("width 0") << "file" << patched(good, 18, 0);
+    QTest::newRow("zero bytes") << "file" << QByteArray();
+    QTest::newRow("GIF of 14136 x 18017 in 62 bytes") << "file" << hugeGif();
+    QTest::newRow("FIFO") << "fifo" << QByteArray();
+    QTest::newRow("device") << "device" << QByteArray();
+    QTest::newRow("folder") << "folder" << QByteArray();
+    QTest::newRow("missing, hi05.BMP.png beside it")
+        << "look-alike" << encoded(filled(QSize(8, 8), Qt::red), "PNG");
+}
+
+void TestTilePictures::brokenFileKeepsTheOldPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    PictureSetFixture fixture;
+    fixture.writeSet(QStringLiteral("hi"));
+    ProgramWindows windows;
+    TForm1 &form = windows.form1();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    fixture.writeSet(QStringLiteral("hi"), 180);
+    const QString broken = fixture.filePath(BrokenName);
+    QVERIFY(QFile::remove(broken));
+    if (kind == QLatin1String("file"))
+        fixture.writeFile(BrokenName, bytes);
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(broken).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), broken));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(broken));
+    else
+        fixture.writeFile(BrokenName + QStringLiteral(".png"), bytes);
+
+    reloadThroughTheDialog(form, fixture.filePath(QStringLiteral("hi.LST")));
+    for (int t = 0; t < 16; ++t) {
+        QVERIFY(form.tileImage(t)->isVisible());
+        QCOMPARE(PictureSetFixture::centreColour(form.tileImage(t)),
+                 PictureSetFixture::tileColour(t, t == BrokenTile ? 0 : 180));
+    }
+}
+
+void TestTilePictures::fifoAtStartUpDoesNotHoldTheWindow()
+{
+    PictureSetFixture fixture;
+    fixture.writeSet(QStringLiteral("hi"));
+    QVERIFY(QFile::remove(fixture.filePath(QStringLiteral("hi03.BMP"))));
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(fixture.filePath(QStringLiteral("hi03.BMP"))).constData(), 0600),
+        0);
+    ProgramWindows windows;
+    windows.form1().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.form1()));
+    QVERIFY(!windows.form1().tileImage(3)->hasPicture());
+    QCOMPARE(PictureSetFixture::centreColour(windows.form1().tileImage(4)),
+             PictureSetFixture::tileColour(4));
+}
+
+QTEST_MAIN(TestTilePictures)
+#include "tst_tilepictures.moc"
