@@ -1,4 +1,4 @@
-#include "bitmapfixture.h"
+#include "fixtures/bitmapfixture.h"
 #include "picturesets/bitmapreader.h"
 #include "picturesets/tilepicture.h"
 

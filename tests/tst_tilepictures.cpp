@@ -1,8 +1,8 @@
 #include "app/programwindows.h"
 #include "app/startup.h"
-#include "bitmapfixture.h"
-#include "modaldriver.h"
-#include "picturesetfixture.h"
+#include "fixtures/bitmapfixture.h"
+#include "fixtures/modaldriver.h"
+#include "fixtures/picturesetfixture.h"
 #include "picturesets/tilepicture.h"
 #include "widgets/image.h"
 
