@@ -11,6 +11,11 @@
 
 namespace mkset {
 
+using setformat::splitIntoTiles;
+using setformat::squarePicture;
+using setformat::TileCount;
+using setformat::TilesPerSide;
+
 namespace {
 
 // Long enough for any sensible name, short enough that NAME00.BMP fits a file name.

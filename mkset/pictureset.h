@@ -1,11 +1,13 @@
 #pragma once
 
-#include "mkset/tilesplit.h"
+#include "setformat/tilesplit.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace mkset {
+
+using setformat::Fit;
 
 inline constexpr int DefaultTileSize = 80;
 inline constexpr int MinimumTileSize = 4;

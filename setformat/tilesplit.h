@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QList>
 
-namespace mkset {
+namespace setformat {
 
 inline constexpr int TilesPerSide = 4;
 inline constexpr int TileCount = TilesPerSide * TilesPerSide;
@@ -21,4 +21,4 @@ QImage squarePicture(const QImage &picture, Fit fit, int side);
 // part in row t / 4, column t % 4.
 QList<QImage> splitIntoTiles(const QImage &square);
 
-} // namespace mkset
+} // namespace setformat

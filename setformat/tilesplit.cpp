@@ -1,8 +1,8 @@
-#include "mkset/tilesplit.h"
+#include "setformat/tilesplit.h"
 
 #include <QPainter>
 
-namespace mkset {
+namespace setformat {
 
 namespace {
 
@@ -42,4 +42,4 @@ QList<QImage> splitIntoTiles(const QImage &square)
     return tiles;
 }
 
-} // namespace mkset
+} // namespace setformat
