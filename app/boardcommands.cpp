@@ -23,17 +23,33 @@ void TForm1::placeTile(int tile, int position)
 
 void TForm1::Setpanel()
 {
-    m_game.resetBoard();
+    resetTiles();
     QStringList paths;
+    for (int i = 0; i < board::CellCount; ++i)
+        paths << findFileIgnoringCase(QString(), pictureFileName(BaseName, i));
+    const int ratio = pictureRatio();
+    applyPictures(readTilePictures(paths, tileImage(0)->size() * ratio), ratio);
+}
+
+// Every tile home with its number showing, its picture hidden until all are read.
+void TForm1::resetTiles()
+{
+    m_game.resetBoard();
     for (int i = 0; i < board::CellCount; ++i) {
         placeTile(i, i);
         tileImage(i)->hide();
         tileLabel(i)->show();
-        paths << findFileIgnoringCase(QString(), pictureFileName(BaseName, i));
     }
-    // read at the screen's own resolution, drawn at the tile's size
-    const int ratio = std::max(1, qRound(devicePixelRatio()));
-    const auto pictures = readTilePictures(paths, tileImage(0)->size() * ratio);
+}
+
+// Pictures are read at the screen's own resolution and drawn at the tile's size.
+int TForm1::pictureRatio() const
+{
+    return std::max(1, qRound(devicePixelRatio()));
+}
+
+void TForm1::applyPictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
+{
     for (int i = 0; i < board::CellCount; ++i) {
         // a picture that can't be read leaves the tile with the one it had
         if (const auto &picture = pictures[static_cast<std::size_t>(i)]) {

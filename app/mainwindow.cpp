@@ -3,6 +3,7 @@
 #include "app/datafolders.h"
 #include "game/gamerules.h"
 #include "picturesets/opendialog.h"
+#include "picturesets/photopicture.h"
 #include "resources/pictures.h"
 #include "sound/mediaplayer.h"
 #include "widgets/colours.h"
@@ -85,6 +86,8 @@ TForm1::TForm1(QWidget *parent)
     createMenu();
     Timer1 = own(new WindowTimer(this), QStringLiteral("Timer1"));
     OpenDialog1 = own(new OpenDialog(this), QStringLiteral("OpenDialog1"));
+    OpenDialog1->addFilter({QStringLiteral("Pictures"), photoPatterns().join(u' ')});
+    setAcceptDrops(true);
 
     bindEvents();
     m_client->installEventFilter(this);

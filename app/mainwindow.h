@@ -3,10 +3,12 @@
 #include "app/tiledirectory.h"
 #include "game/gamemodel.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Image;
@@ -91,6 +93,9 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A list file or a picture dropped on the window is loaded as Load would.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     template <typename T> T *own(T *component, const QString &name);
@@ -107,6 +112,12 @@ private:
     void describeBoard();
     void placeTile(int tile, int position);
     void showResult(const game::Result &result);
+    void resetTiles();
+    void applyPictures(const std::vector<std::optional<QImage>> &pictures, int ratio);
+    int pictureRatio() const;
+    void loadChosen(const QString &path);
+    void loadPhoto(const QString &path);
+    void beginPreview();
 
     std::vector<QObject *> m_components;
     TileDirectory m_directory;
@@ -116,6 +127,13 @@ private:
     game::GameModel m_game;
     // The current picture set and the folder of the cues.
     QString BaseName;
+    // A photo loaded in place of a set: what Comment tells of it.
+    struct Photo {
+        QString fileName;
+        QSize pixelSize;
+        QString folder;
+    };
+    std::optional<Photo> m_photo;
     QString SoundDir;
 
     QWidget *m_client = nullptr;

@@ -9,9 +9,26 @@ OpenDialog::OpenDialog(QObject *parent)
     , m_filter{QStringLiteral("パズル画像リスト"), QStringLiteral("*.LST")}
 {}
 
+namespace {
+
+QString textOf(const OpenDialog::Filter &filter)
+{
+    return filter.description + QStringLiteral(" (") + filter.pattern + u')';
+}
+
+} // namespace
+
 QString OpenDialog::filterText() const
 {
-    return m_filter.description + QStringLiteral(" (") + m_filter.pattern + u')';
+    return textOf(m_filter);
+}
+
+QStringList OpenDialog::filterTexts() const
+{
+    QStringList texts{textOf(m_filter)};
+    for (const Filter &filter : m_moreFilters)
+        texts << textOf(filter);
+    return texts;
 }
 
 bool OpenDialog::execute(QWidget *parent)
@@ -25,7 +42,8 @@ bool OpenDialog::execute(QWidget *parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     // name filters match regardless of case unless QDir::CaseSensitive is set
-    dialog.setNameFilter(filterText());
+    dialog.setNameFilters(filterTexts());
+    dialog.selectNameFilter(filterText());
     dialog.setDirectory(QDir::current());
     // Offering the last choice opens its folder; that is the current directory, as
     // nothing but a choice here moves it.

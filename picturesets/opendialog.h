@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 class QWidget;
@@ -24,6 +26,9 @@ public:
     void setFilter(const Filter &filter) { m_filter = filter; }
     // The entry as the dialog lists it: description (pattern).
     QString filterText() const;
+    // More entries, listed after the first; the first stays the one chosen at start.
+    void addFilter(const Filter &filter) { m_moreFilters.push_back(filter); }
+    QStringList filterTexts() const;
 
     // The absolute path chosen at the last completed run, offered again at the next;
     // empty before the first.
@@ -42,5 +47,6 @@ Q_SIGNALS:
 
 private:
     Filter m_filter;
+    QList<Filter> m_moreFilters;
     QString m_fileName;
 };

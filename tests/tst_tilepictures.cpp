@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 #include "app/startup.h"
 #include "fixtures/bitmapfixture.h"
+#include "fixtures/loaddialogdriver.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/picturesetfixture.h"
 #include "picturesets/tilepicture.h"
@@ -84,16 +85,7 @@ void TestTilePictures::initTestCase()
 
 void TestTilePictures::reloadThroughTheDialog(TForm1 &form, const QString &listFile)
 {
-    whenModalOpens([listFile](QWidget *modal) {
-        auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!edit) {
-            modal->close();
-            return;
-        }
-        edit->setText(listFile);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    form.findChild<QAction *>(QStringLiteral("Load1"))->trigger();
+    chooseInLoadDialog(form, listFile);
 }
 
 void TestTilePictures::otherFormatsUnderBitmapNames_data()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A photo played as a picture set: cut in memory by the set's rule, nothing written.
+struct PhotoTiles {
+    QList<QImage> tiles; // tile 0 at the top left, row by row
+    QSize pixelSize;     // the photo's own size, upright
+};
+
+// Whether path names a picture (by its suffix, in any letter case) that the game
+// cuts itself rather than a set's list file.
+bool isPhotoFile(const QString &path);
+
+// The name patterns of the pictures Qt can read here, for the file dialog.
+QStringList photoPatterns();
+
+// Reads the photo at path (a regular file only) and cuts its largest centred square
+// into sixteen tiles of tileSize, or nothing (with the reason) when it cannot be read
+// or would not fit the memory a photo may take decoded.
+std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QString *error);
