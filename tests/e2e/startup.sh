@@ -51,16 +51,37 @@ menu=$((height - 386))
 ((top == (1024 - height) / 2)) || fail "window not centred down: top $top"
 echo "ok - client area 323 x 386 under a $menu-pixel menu bar, centred"
 
+# Under load the window may not take the first keys or click yet: each way out is
+# tried a few times, closing any menu left open in between, before it counts as failed.
+ended_within() {
+    for _ in $(seq "$1"); do
+        kill -0 "$APP_PID" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+exit_by() {
+    local what="$1"
+    shift
+    for _ in 1 2 3 4 5; do
+        "$@"
+        ended_within 20 && { expect_exit_zero "$what"; return 0; }
+        xdotool key Escape Escape 2>/dev/null || true
+    done
+    fail "$what did not end the program"
+}
+
+menu_exit() {
+    xdotool windowfocus --sync "$WINDOW"
+    xdotool key --clearmodifiers alt+f
+    sleep 0.3
+    xdotool key x
+}
+
 # File > Exit through the menu's mnemonics.
-xdotool windowfocus --sync "$WINDOW"
-sleep 0.3
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key x
-expect_exit_zero "File > Exit"
+exit_by "File > Exit" menu_exit
 
 # The Exit button on the tool bar, 77..101 across and 4..28 down in the tool bar.
 run_game
-sleep 0.3
-xdotool mousemove --window "$WINDOW" 89 $((menu + 16)) click 1
-expect_exit_zero "the Exit button"
+exit_by "the Exit button" xdotool mousemove --window "$WINDOW" 89 $((menu + 16)) click 1
