@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "resources/pictures.h"
+#include "resources/iconsizes.h"
 #include "widgets/fonts.h"
 #include "widgets/windowplacement.h"
 
@@ -21,7 +21,7 @@ void configureApplication(QApplication &application)
     // No display name: Qt would append it to every window title.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("quadrelle"));
-    application.setWindowIcon(QIcon(QString::fromLatin1(Pictures::MainIcon)));
+    application.setWindowIcon(IconSizes::applicationIcon());
     fonts::installSubstitutes();
 }
 

@@ -6,7 +6,8 @@ set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev
     libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils imagemagick dpkg-dev file desktop-file-utils appstream
+test_packages=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick dpkg-dev file
+    desktop-file-utils appstream lintian libqt6svg6 qt6-image-formats-plugins
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 wanted=("${build_packages[@]}")

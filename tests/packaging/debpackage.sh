@@ -1,25 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree, unpacks it into a scratch root, checks
-# its control fields and contents, validates the menu entry and the AppStream metadata
-# as installed, checks that `cmake --install --prefix` writes a menu entry for that
-# prefix, and starts the installed game under Xvfb in the folder the menu entry names.
-#   debpackage.sh <build dir> <version>
+# Checks the Debian package built by builddeb.sh: unpacks it into a scratch root,
+# checks its control fields and contents, validates the menu entry and the AppStream
+# metadata as installed, checks that `cmake --install --prefix` writes a menu entry for
+# that prefix, and starts the installed game under Xvfb as the menu entry starts it.
+#   debpackage.sh <build dir> <package folder> <version>
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../e2e/xvfb.sh"
 build="$1"
-version="$2"
-require cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli xdotool od
+folder="$2"
+version="$3"
+require dpkg-deb desktop-file-validate appstreamcli xdotool od zcat
+id=io.github.quadrelle
 
 scratch="$(mktemp -d)"
 trap 'cleanup; rm -rf "$scratch"' EXIT
 
-# The package.
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 \
-    || { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB failed"; }
 arch="$(dpkg --print-architecture)"
-deb="$scratch/package/quadrelle_${version}_${arch}.deb"
-[[ -f "$deb" ]] || fail "no $(basename "$deb"); made: $(ls "$scratch/package")"
+deb="$folder/quadrelle_${version}_${arch}.deb"
+[[ -f "$deb" ]] || fail "no $(basename "$deb"); made: $(ls "$folder")"
 echo "ok - $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -27,8 +26,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Version)" == "$version" ]] || fail "Version: $(field Version)"
 [[ "$(field Architecture)" == "$arch" ]] || fail "Architecture: $(field Architecture)"
 [[ "$(field Section)" == games ]] || fail "Section: $(field Section)"
-[[ "$(field Recommends)" == "fonts-ipafont-gothic, fonts-ipafont-mincho" ]] \
-    || fail "Recommends: $(field Recommends)"
+recommends="$(field Recommends)"
+for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-wayland qt6-image-formats-plugins libqt6svg6; do
+    grep -Eq "(^|, )$package(,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
 depends="$(field Depends)"
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
@@ -38,56 +39,83 @@ echo "ok - control fields, Depends from the shared libraries: $depends"
 dpkg-deb -x "$deb" "$scratch/root"
 root="$scratch/root"
 expected=(
-    usr/bin/quadrelle
-    usr/bin/quadrelle-mkset
-    usr/share/applications/quadrelle.desktop
+    usr/games/quadrelle
+    usr/games/quadrelle-mkset
+    usr/share/applications/$id.desktop
+    usr/share/metainfo/$id.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/$id.svg
     usr/share/man/man6/quadrelle.6.gz
-    usr/share/man/man1/quadrelle-mkset.1.gz
+    usr/share/man/man6/quadrelle-mkset.6.gz
+    usr/share/doc/quadrelle/copyright
+    usr/share/doc/quadrelle/changelog.gz
     usr/share/quadrelle/pictures/hi.LST
 )
+sizes=(16 22 24 32 48 64 128 256)
 for t in $(seq -w 0 15); do expected+=("usr/share/quadrelle/pictures/hi$t.BMP"); done
 for cue in Click Ding Chord Tada Chimes; do expected+=("usr/share/quadrelle/sounds/$cue.wav"); done
-for size in 32 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x$size/apps/quadrelle.png"); done
+for size in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
 for path in "${expected[@]}"; do
     [[ -f "$root/$path" ]] || fail "the package lacks /$path"
 done
-for size in 32 64 128 256; do
+[[ -z "$(find "$root/usr/bin" -type f 2>/dev/null)" ]] || fail "programs in /usr/bin: games belong in /usr/games"
+for size in "${sizes[@]}"; do
     # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
-    read -r w h < <(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/${size}x$size/apps/quadrelle.png" \
+    read -r w h < <(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" \
         | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     [[ "$w $h" == "$size $size" ]] || fail "the ${size}x$size icon is $w x $h"
 done
-echo "ok - programs, default set, cues, icons, man pages and menu entry are in the package"
+grep -q '<svg .*viewBox="0 0 32 32"' "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "the SVG icon"
+echo "ok - programs in /usr/games, default set, cues, icons, man pages and menu entry are in the package"
+
+# The licence, machine-readable, and a change log whose latest entry is this version.
+copyright="$root/usr/share/doc/quadrelle/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" \
+    && grep -qx 'License: GPL-3.0+' "$copyright" || fail "the copyright file"
+zcat "$root/usr/share/doc/quadrelle/changelog.gz" | head -n1 | grep -q "^quadrelle ($version) " \
+    || fail "the change log does not start with $version"
+echo "ok - copyright file and change log"
 
 # The menu entry and the metadata, as installed.
-desktop="$root/usr/share/applications/quadrelle.desktop"
+desktop="$root/usr/share/applications/$id.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Path=/usr/share/quadrelle/pictures' "$desktop" || fail "Path= is not the pictures folder"
-grep -qx 'Exec=quadrelle' "$desktop" && grep -qx 'Icon=quadrelle' "$desktop" \
-    && grep -qx 'Categories=Game;BoardGame;' "$desktop" && grep -qx 'Name=Quadrelle 15 Puzzle' "$desktop" \
-    || fail "menu entry keys"
-metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
-[[ ${#metainfo[@]} -eq 1 && -f "${metainfo[0]}" ]] || fail "expected one metainfo file"
-grep -q '<launchable type="desktop-id">quadrelle.desktop</launchable>' "${metainfo[0]}" \
-    || fail "the metainfo does not launch quadrelle.desktop"
-appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+for line in 'Path=/usr/share/quadrelle/pictures' 'Exec=/usr/games/quadrelle' "Icon=$id" \
+    'Categories=Game;LogicGame;' 'Name=Quadrelle 15 Puzzle' 'StartupNotify=true' "StartupWMClass=$id"; do
+    grep -qxF "$line" "$desktop" || fail "the menu entry lacks $line"
+done
+metainfo=("$root"/usr/share/metainfo/*)
+[[ "${metainfo[*]}" == "$root/usr/share/metainfo/$id.metainfo.xml" ]] || fail "metainfo files: ${metainfo[*]}"
+for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    '<project_license>GPL-3.0-or-later</project_license>' "<release version=\"$version\"" \
+    '<content_rating type="oars-1.1"' '<caption>'; do
+    grep -qF "$element" "${metainfo[0]}" || fail "the metainfo lacks $element"
+done
+# --pedantic reports even the smallest issue, but exits 0 for those: the report must
+# hold nothing but the verdict.
+report="$(appstreamcli validate --pedantic --no-net "${metainfo[0]}" 2>&1)" || fail "appstreamcli validate: $report"
+grep -Eq '^[EWIP]: ' <<<"$report" && fail "appstreamcli validate --pedantic: $report"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
-echo "ok - desktop-file-validate and appstreamcli validate pass"
+echo "ok - desktop-file-validate and appstreamcli validate --pedantic pass"
 
 # Any prefix: the menu entry names the pictures folder under that prefix.
 prefix="$scratch/prefix with space"
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 \
     || { cat "$scratch/install.log" >&2; fail "cmake --install --prefix"; }
-grep -qxF "Path=$prefix/share/quadrelle/pictures" "$prefix/share/applications/quadrelle.desktop" \
+prefixed="$prefix/share/applications/$id.desktop"
+grep -qxF "Path=$prefix/share/quadrelle/pictures" "$prefixed" \
     || fail "the menu entry installed under --prefix does not name its pictures folder"
-[[ -f "$prefix/share/quadrelle/pictures/hi15.BMP" ]] || fail "no default set under --prefix"
-desktop-file-validate "$prefix/share/applications/quadrelle.desktop" || fail "desktop-file-validate (prefix)"
+# A path with a blank is quoted, as the desktop entry format says.
+grep -qxF "Exec=\"$prefix/games/quadrelle\"" "$prefixed" \
+    || fail "the menu entry installed under --prefix does not run its own program: $(grep Exec= "$prefixed")"
+[[ -x "$prefix/games/quadrelle" && -f "$prefix/share/quadrelle/pictures/hi15.BMP" ]] \
+    || fail "no program or default set under --prefix"
+desktop-file-validate "$prefixed" || fail "desktop-file-validate (prefix)"
 echo "ok - cmake --install --prefix writes a menu entry for its prefix"
 
 # The installed game starts where the menu entry starts it.
 start_xvfb
 pictures="$(sed -n 's/^Path=//p' "$desktop")"
-(cd "$root$pictures" && exec "$root/usr/bin/quadrelle") &
+program="$(sed -n 's/^Exec=//p' "$desktop")"
+(cd "$root$pictures" && exec "$root$program") &
 APP_PID=$!
 window=$(wait_for_window "Tilorama 15") || fail "the installed game shows no window 'Tilorama 15'"
 sleep 1

@@ -1,36 +1,58 @@
-// Enlarges the 32 x 32 pixel-art program icon for the desktop's icon theme. Each
-// source pixel becomes a solid block (nearest neighbour), so the larger icons stay as
-// crisp as the drawing instead of blurring.
+// Writes the program icon for the desktop's icon theme: a PNG of the given size, or,
+// for an output ending in .svg, the drawing as scalable vector graphics.
 //   iconscale INPUT SIZE OUTPUT.png
+//   iconscale INPUT OUTPUT.svg
 
+#include "resources/iconsizes.h"
+
+#include <QFile>
 #include <QImage>
 #include <QString>
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+namespace {
+
+int writeSvg(const QImage &icon, const QString &output)
 {
-    if (argc != 4) {
-        std::fputs("usage: iconscale INPUT SIZE OUTPUT.png\n", stderr);
+    QFile file(output);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(IconSizes::toSvg(icon).toUtf8()) < 0 || !file.flush()) {
+        std::fprintf(stderr, "iconscale: cannot write %s\n", qPrintable(output));
         return EXIT_FAILURE;
     }
-    const QString input = QString::fromLocal8Bit(argv[1]);
+    return EXIT_SUCCESS;
+}
+
+int writePng(const QImage &icon, const char *sizeText, const QString &output)
+{
     bool isNumber = false;
-    const int size = QString::fromLocal8Bit(argv[2]).toInt(&isNumber);
-    const QImage icon(input);
+    const int size = QString::fromLocal8Bit(sizeText).toInt(&isNumber);
+    if (!isNumber || size <= 0 || size > 4096) {
+        std::fprintf(stderr, "iconscale: %s is not a size from 1 to 4096\n", sizeText);
+        return EXIT_FAILURE;
+    }
+    if (!IconSizes::scaled(icon, size).save(output, "PNG")) {
+        std::fprintf(stderr, "iconscale: cannot write %s\n", qPrintable(output));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString output = QString::fromLocal8Bit(argv[argc - 1]);
+    const bool svg = output.endsWith(QLatin1String(".svg"));
+    if (argc != (svg ? 3 : 4)) {
+        std::fputs("usage: iconscale INPUT SIZE OUTPUT.png | iconscale INPUT OUTPUT.svg\n", stderr);
+        return EXIT_FAILURE;
+    }
+    const QImage icon(QString::fromLocal8Bit(argv[1]));
     if (icon.isNull()) {
         std::fprintf(stderr, "iconscale: cannot read %s\n", argv[1]);
         return EXIT_FAILURE;
     }
-    if (!isNumber || size <= 0 || size % icon.width() != 0 || size % icon.height() != 0) {
-        std::fprintf(stderr, "iconscale: %s is not a whole multiple of the icon's size\n", argv[2]);
-        return EXIT_FAILURE;
-    }
-    const QImage scaled = icon.convertToFormat(QImage::Format_ARGB32)
-                              .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!scaled.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
-        std::fprintf(stderr, "iconscale: cannot write %s\n", argv[3]);
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return svg ? writeSvg(icon, output) : writePng(icon, argv[2], output);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+// The application icon at the sizes desktops ask for: the menus' 16 to 48, the
+// launchers' 64 to 256. The pixel-art drawing is 32 x 32.
+namespace IconSizes {
+
+inline constexpr std::array<int, 8> Sizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// icon at size x size: whole multiples keep every drawn pixel a solid block; other
+// sizes are averaged down from a block enlargement, so thin lines fade rather than
+// vanish.
+QImage scaled(const QImage &icon, int size);
+
+// The main icon at every size of Sizes, for the window and the task bar.
+QIcon applicationIcon();
+
+// The drawing as scalable vector graphics: one square per pixel, merged into runs
+// along each row; transparent pixels are left out.
+QString toSvg(const QImage &icon);
+
+} // namespace IconSizes
