@@ -1,12 +1,30 @@
+#include "app/commandline.h"
 #include "app/programwindows.h"
 #include "app/startup.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<QString> answer = commandline::earlyAnswer(arguments)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    }
+
     startup::preparePlatform();
+    startup::PlatformOpening opening;
     QApplication application(argc, argv);
+    opening.replay();
+    // QApplication has taken its own options out of the arguments.
+    if (const std::optional<QString> error = commandline::leftOverError(application.arguments())) {
+        std::fputs(error->toLocal8Bit().constData(), stderr);
+        return commandline::UsageErrorExitCode;
+    }
     startup::configureApplication(application);
 
     ProgramWindows windows;

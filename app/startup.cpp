@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/desktopscale.h"
 #include "resources/iconsizes.h"
 #include "widgets/fonts.h"
 #include "widgets/windowplacement.h"
@@ -9,18 +10,79 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace startup {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString message;
+};
+
+QList<HeldMessage> &heldMessages()
+{
+    static QList<HeldMessage> messages;
+    return messages;
+}
+
+QByteArray shownVariable(const char *name)
+{
+    return qEnvironmentVariableIsSet(name) ? '"' + qgetenv(name) + '"' : QByteArray("unset");
+}
+
+} // namespace
 
 void preparePlatform()
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    desktopscale::apply();
+    // The instance part of WM_CLASS, which the menu entry's StartupWMClass names; a
+    // user's own RESOURCE_NAME or -name wins.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", ApplicationId);
+}
+
+PlatformOpening::PlatformOpening()
+    : m_previous(qInstallMessageHandler(&PlatformOpening::hold))
+{}
+
+PlatformOpening::~PlatformOpening()
+{
+    replay();
+}
+
+void PlatformOpening::replay()
+{
+    if (!m_previous)
+        return;
+    qInstallMessageHandler(m_previous);
+    m_previous = nullptr;
+    for (const HeldMessage &held : std::as_const(heldMessages()))
+        qt_message_output(held.type, QMessageLogContext(), held.message);
+    heldMessages().clear();
+}
+
+void PlatformOpening::hold(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages().append({type, message});
+        return;
+    }
+    // Qt's own account runs over several lines and ends in an abort; neither helps.
+    std::fprintf(stderr, "quadrelle: cannot open a display (DISPLAY %s, WAYLAND_DISPLAY %s)\n",
+                 shownVariable("DISPLAY").constData(),
+                 shownVariable("WAYLAND_DISPLAY").constData());
+    std::_Exit(EXIT_FAILURE);
 }
 
 void configureApplication(QApplication &application)
 {
     // No display name: Qt would append it to every window title.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-    QApplication::setDesktopFileName(QStringLiteral("quadrelle"));
+    QApplication::setApplicationVersion(QStringLiteral(QUADRELLE_VERSION));
+    QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     application.setWindowIcon(IconSizes::applicationIcon());
     fonts::installSubstitutes();
 }

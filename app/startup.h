@@ -1,15 +1,39 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <QtMessageHandler>
+
 class QApplication;
 class QWidget;
 
 namespace startup {
 
 inline constexpr char ApplicationTitle[] = "Quadrelle 15 Puzzle";
+// The one id the desktop knows the program by: menu entry, icon, window class.
+inline constexpr char ApplicationId[] = QUADRELLE_APP_ID;
 
-// Must run before the application object exists: the main window is laid out in
-// screen pixels, so Qt's automatic high-DPI scaling stays off.
+// Must run before the application object exists: the desktop's scale in whole device
+// pixels, and the X11 window class.
 void preparePlatform();
+
+// While it lives, Qt's messages are held back; a fatal one (no display could be
+// opened) ends the program with one clear line and exit code 1 instead of an abort.
+// replay() passes the held messages on, once the platform stands.
+class PlatformOpening {
+public:
+    PlatformOpening();
+    ~PlatformOpening();
+    PlatformOpening(const PlatformOpening &) = delete;
+    PlatformOpening &operator=(const PlatformOpening &) = delete;
+
+    void replay();
+
+private:
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    QtMessageHandler m_previous = nullptr;
+};
 
 // The name the desktop lists the program under, its icon, fonts and image limits.
 void configureApplication(QApplication &application);

@@ -34,7 +34,7 @@ run_game
 props=$(xprop -id "$WINDOW" WM_NAME _NET_WM_NAME WM_CLASS WM_ICON_NAME _NET_WM_ICON_NAME)
 echo "$props"
 grep -q '^_NET_WM_NAME(UTF8_STRING) = "Tilorama 15"$' <<<"$props" || fail "title is not exactly 'Tilorama 15'"
-grep -q '^WM_CLASS(STRING) = "quadrelle", "Quadrelle 15 Puzzle"$' <<<"$props" || fail "window class"
+grep -q '^WM_CLASS(STRING) = "io.github.quadrelle", "Quadrelle 15 Puzzle"$' <<<"$props" || fail "window class"
 grep -q 'ICON_NAME.* = "Quadrelle 15 Puzzle"$' <<<"$props" || fail "icon name"
 echo "ok - title, class and icon name"
 

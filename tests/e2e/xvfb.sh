@@ -7,19 +7,27 @@ require() {
     done
 }
 
+# start_xvfb [dpi]: a screen of 1280 x 1024 pixels at dpi (96 unless told), which is
+# also the desktop's font resolution (Xft.dpi) that Qt scales by.
 start_xvfb() {
     require Xvfb xdpyinfo
+    local dpi="${1:-96}"
     # Xvfb picks a free display itself and reports it, so tests running side by side
-    # never race for one.
+    # never race for one. Without -noreset, the server would forget Xft.dpi when xrdb,
+    # its only client then, disconnects.
     local report
     report=$(mktemp)
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$report" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi "$dpi" >"$report" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [[ -s "$report" ]]; then
             export DISPLAY=":$(head -n1 "$report")"
             rm -f "$report"
-            xdpyinfo >/dev/null 2>&1 && return 0
+            if xdpyinfo >/dev/null 2>&1; then
+                [[ "$dpi" == 96 ]] && return 0
+                require xrdb
+                echo "Xft.dpi: $dpi" | xrdb -nocpp -merge && return 0
+            fi
             break
         fi
         kill -0 "$XVFB_PID" 2>/dev/null || break
@@ -50,4 +58,21 @@ wait_for_window() {
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# Stops the server start_xvfb started, and the program if one still runs, so a test
+# can start another at a different resolution.
+stop_xvfb() {
+    [[ -n "${APP_PID:-}" ]] && { kill "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null || true; }
+    APP_PID=
+    [[ -n "${XVFB_PID:-}" ]] && { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null || true; }
+    XVFB_PID=
+    return 0
+}
+
+# Prints the colour of pixel x,y of window $1 as "r,g,b" (0..255).
+pixel_colour() {
+    require import
+    import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null \
+        | sed -nE 's/^0,0: \(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/p'
 }
