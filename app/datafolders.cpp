@@ -17,4 +17,9 @@ QString soundFolder()
     return dataFolder() + QStringLiteral("/sounds");
 }
 
+QString picturesFolder()
+{
+    return dataFolder() + QStringLiteral("/pictures");
+}
+
 } // namespace datafolders

@@ -8,5 +8,6 @@ namespace datafolders {
 
 QString dataFolder();
 QString soundFolder();
+QString picturesFolder();
 
 } // namespace datafolders

@@ -88,6 +88,7 @@ TForm1::TForm1(QWidget *parent)
     OpenDialog1 = own(new OpenDialog(this), QStringLiteral("OpenDialog1"));
     OpenDialog1->addFilter({QStringLiteral("Pictures"), photoPatterns().join(u' ')});
     setAcceptDrops(true);
+    OpenDialog1->setBundledSetsFolder(datafolders::picturesFolder());
 
     bindEvents();
     m_client->installEventFilter(this);

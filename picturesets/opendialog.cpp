@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 
 OpenDialog::OpenDialog(QObject *parent)
     : QObject(parent)
@@ -17,6 +19,14 @@ QString textOf(const OpenDialog::Filter &filter)
 }
 
 } // namespace
+
+void OpenDialog::setBundledSetsFolder(const QString &folder)
+{
+    m_sidebarFolders = {folder};
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        m_sidebarFolders.append(pictures);
+}
 
 QString OpenDialog::filterText() const
 {
@@ -45,6 +55,10 @@ bool OpenDialog::execute(QWidget *parent)
     dialog.setNameFilters(filterTexts());
     dialog.selectNameFilter(filterText());
     dialog.setDirectory(QDir::current());
+    QList<QUrl> sidebar;
+    for (const QString &folder : std::as_const(m_sidebarFolders))
+        sidebar.append(QUrl::fromLocalFile(folder));
+    dialog.setSidebarUrls(sidebar);
     // Offering the last choice opens its folder; that is the current directory, as
     // nothing but a choice here moves it.
     if (!m_fileName.isEmpty())

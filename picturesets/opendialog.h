@@ -30,6 +30,11 @@ public:
     void addFilter(const Filter &filter) { m_moreFilters.push_back(filter); }
     QStringList filterTexts() const;
 
+    // Folders the dialog's side bar offers besides the current one: the bundled sets'
+    // folder, and the user's Pictures folder where the desktop has one.
+    QStringList sidebarFolders() const { return m_sidebarFolders; }
+    void setBundledSetsFolder(const QString &folder);
+
     // The absolute path chosen at the last completed run, offered again at the next;
     // empty before the first.
     QString fileName() const { return m_fileName; }
@@ -49,4 +54,5 @@ private:
     Filter m_filter;
     QList<Filter> m_moreFilters;
     QString m_fileName;
+    QStringList m_sidebarFolders;
 };

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void cancelChangesNothing();
     void offersTheLastChoiceAgain();
     void filterIgnoresLetterCase();
+    void sidebarOffersTheBundledSets_data();
+    void sidebarOffersTheBundledSets();
 
 private:
     using Answer = std::function<void(QFileDialog *)>;
@@ -218,6 +221,39 @@ void TestOpenDialog::filterIgnoresLetterCase()
             return names;
         };
         QTRY_COMPARE(listed(), (QStringList{LongFolder, "flower.lst", "hi.LST"}));
+        dialog->reject();
+    });
+}
+
+void TestOpenDialog::sidebarOffersTheBundledSets_data()
+{
+    QTest::addColumn<bool>("hasPicturesFolder");
+    QTest::newRow("with a Pictures folder") << true;
+    QTest::newRow("without one") << false;
+}
+
+// Started elsewhere, the player can still reach the bundled sets in one click, and
+// their own pictures where the desktop keeps them; a missing folder is not offered.
+void TestOpenDialog::sidebarOffersTheBundledSets()
+{
+    QFETCH(bool, hasPicturesFolder);
+    // The tests' home is a private one.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(!pictures.isEmpty());
+    if (hasPicturesFolder)
+        QVERIFY(QDir().mkpath(pictures));
+    else
+        QVERIFY(QDir(pictures).removeRecursively());
+    const QString bundled = m_dir->filePath(LongFolder);
+    m_openDialog->setBundledSetsFolder(bundled);
+
+    QList<QUrl> expected{QUrl::fromLocalFile(bundled)};
+    if (hasPicturesFolder)
+        expected.append(QUrl::fromLocalFile(pictures));
+    run([&](QFileDialog *dialog) {
+        QCOMPARE(dialog->sidebarUrls(), expected);
+        // The dialog still opens in the current folder.
+        QCOMPARE(canonical(dialog->directory().absolutePath()), canonical(m_dir->path()));
         dialog->reject();
     });
 }
