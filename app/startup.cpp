@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
@@ -89,10 +88,7 @@ void configureApplication(QApplication &application)
 
 void centreOnScreen(QWidget &window)
 {
-    const QScreen *screen = window.screen();
-    if (!screen)
-        return;
-    window.move(centredTopLeft(screen->availableGeometry(), window.frameGeometry().size()));
+    new FrameCentring(&window);
 }
 
 } // namespace startup

@@ -38,7 +38,8 @@ private:
 // The name the desktop lists the program under, its icon, fonts and image limits.
 void configureApplication(QApplication &application);
 
-// Centres a window that has not been shown yet on its screen.
+// Centres a window that has not been shown yet on its screen, and again, frame
+// included, once a window manager has framed it.
 void centreOnScreen(QWidget &window);
 
 } // namespace startup

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs when they are missing.
 #   install-deps.sh build   - compiler, CMake, Ninja, Qt 6 and the Japanese fonts
-#   install-deps.sh test    - the above, plus Xvfb and the X tools the end-to-end tests use
+#   install-deps.sh test    - the above, plus Xvfb, a window manager, the X tools the
+#                             end-to-end tests use and Debian's package checkers
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev
@@ -9,26 +10,34 @@ build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev
 test_packages=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick dpkg-dev file
     desktop-file-utils appstream lintian libqt6svg6 qt6-image-formats-plugins
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+# Wanted without the extras they recommend (a settings program, a screenshot tool).
+lean_test_packages=(openbox)
 
 wanted=("${build_packages[@]}")
+lean=()
 if [[ "${1:-build}" == test ]]; then
     wanted+=("${test_packages[@]}")
+    lean+=("${lean_test_packages[@]}")
 fi
 
-missing=()
-for package in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+missing_of() {
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            echo "$package"
+        fi
+    done
+}
+mapfile -t missing < <(missing_of "${wanted[@]}")
+mapfile -t missing_lean < <(missing_of "${lean[@]}")
+[[ ${#missing[@]} -eq 0 && ${#missing_lean[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]} ${missing_lean[*]}"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]} ${missing_lean[*]}" >&2; exit 1; }
     sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+[[ ${#missing[@]} -eq 0 ]] || "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+[[ ${#missing_lean[@]} -eq 0 ]] || "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing_lean[@]}"
