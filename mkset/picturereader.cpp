@@ -5,7 +5,19 @@
 
 namespace mkset {
 
-QImage readPicture(const QString &path, QString *error)
+namespace {
+
+// The size to draw a vector picture of the given size at.
+QSize renderSize(const QSize &size, int square, bool stretch)
+{
+    if (stretch)
+        return {square, square};
+    return size.scaled(square, square, Qt::KeepAspectRatioByExpanding);
+}
+
+} // namespace
+
+QImage readPicture(const QString &path, QString *error, int square, bool stretch)
 {
     const auto fail = [&](const QString &reason) {
         *error = QStringLiteral("cannot read the picture %1: %2").arg(path, reason);
@@ -28,6 +40,9 @@ QImage readPicture(const QString &path, QString *error)
                         .arg(size.width())
                         .arg(size.height())
                         .arg(PictureAllocationLimitMB));
+    const QByteArray format = reader.format();
+    if (square > 0 && size.isValid() && (format == "svg" || format == "svgz"))
+        reader.setScaledSize(renderSize(size, square, stretch));
     QImage picture;
     if (!reader.read(&picture))
         return fail(reader.errorString());

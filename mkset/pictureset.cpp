@@ -1,8 +1,8 @@
 #include "mkset/pictureset.h"
 
 #include "mkset/filebatch.h"
-#include "setformat/listfileencoder.h"
 #include "mkset/picturereader.h"
+#include "setformat/listfileencoder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -95,11 +95,12 @@ bool makePictureSet(const SetRequest &request, QString *error)
     }
     batch.add(names.first(), *listFile);
 
-    const QImage picture = readPicture(request.picturePath, error);
+    const int side = request.tileSize * TilesPerSide;
+    const QImage picture =
+        readPicture(request.picturePath, error, side, request.fit == Fit::Stretch);
     if (picture.isNull())
         return false;
-    const QList<QImage> tiles =
-        splitIntoTiles(squarePicture(picture, request.fit, request.tileSize * TilesPerSide));
+    const QList<QImage> tiles = splitIntoTiles(squarePicture(picture, request.fit, side));
     for (int t = 0; t < TileCount; ++t) {
         const QByteArray bitmap = bitmapFile(tiles.at(t));
         if (bitmap.isEmpty()) {

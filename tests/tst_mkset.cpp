@@ -111,6 +111,8 @@ private Q_SLOTS:
     void listFileHoldsTheCommentInShiftJis();
     void cropAndStretchDifferOnAWidePicture_data();
     void cropAndStretchDifferOnAWidePicture();
+    void drawsVectorPicturesAtTheTileSize_data();
+    void drawsVectorPicturesAtTheTileSize();
     void namesTheSetAfterThePictureByDefault();
     void transparentPartsBecomeWhite();
 
@@ -254,6 +256,47 @@ void TestMkset::cropAndStretchDifferOnAWidePicture()
         QCOMPARE(tile.size(), QSize(10, 10));
         QCOMPARE(tile.pixelColor(5, 5), Stripes[stripeOfColumn.at(t % 4)]);
     }
+}
+
+void TestMkset::drawsVectorPicturesAtTheTileSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("square, cut") << 8 << QStringList{};
+    QTest::newRow("wide, cut") << 16 << QStringList{};
+    QTest::newRow("wide, stretched") << 16 << QStringList{QStringLiteral("--stretch")};
+}
+
+// An SVG only a few units across, red left and blue right of its middle, is drawn at
+// the 40 pixels the set needs: the edge stays sharp between the second and third tile
+// columns instead of blurring as an enlarged 8-pixel picture would.
+void TestMkset::drawsVectorPicturesAtTheTileSize()
+{
+    QFETCH(int, width);
+    QFETCH(QStringList, options);
+    const QString middle = QString::number(width / 2);
+    const QString svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"8\">"
+                       "<rect width=\"%2\" height=\"8\" fill=\"#ff0000\"/>"
+                       "<rect x=\"%2\" width=\"%2\" height=\"8\" fill=\"#0000ff\"/></svg>")
+            .arg(width)
+            .arg(middle);
+    QFile file(m_dir->filePath(QStringLiteral("halves.svg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(svg.toUtf8());
+    file.close();
+
+    const Run run =
+        runTool(options + QStringList{QStringLiteral("-s"), QStringLiteral("10"),
+                                      QStringLiteral("-o"), m_out, QStringLiteral("halves.svg")},
+                m_dir->path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QImage left(m_out + QStringLiteral("/halves01.BMP"));
+    const QImage right(m_out + QStringLiteral("/halves02.BMP"));
+    QCOMPARE(left.size(), QSize(10, 10));
+    QCOMPARE(left.pixelColor(9, 5), QColor(Qt::red));
+    QCOMPARE(right.pixelColor(0, 5), QColor(Qt::blue));
 }
 
 void TestMkset::namesTheSetAfterThePictureByDefault()

@@ -1,8 +1,11 @@
+#include "resources/iconsizes.h"
 #include "resources/pictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
@@ -91,6 +94,10 @@ private Q_SLOTS:
     void programPictureSquares();
     void programPictureGridLines();
     void mainIconClearsOnlyWhiteSquares();
+    void iconSizesKeepTheDrawing_data();
+    void iconSizesKeepTheDrawing();
+    void applicationIconHasEverySize();
+    void svgIconRedrawsEveryPixel();
 
     void cueIsShortAudiblePcm_data();
     void cueIsShortAudiblePcm();
@@ -271,5 +278,70 @@ void TestResources::cueIsShortAudiblePcm()
     QVERIFY(std::abs(int(samples.last())) < 32767 / 100);
 }
 
-QTEST_GUILESS_MAIN(TestResources)
+void TestResources::iconSizesKeepTheDrawing_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : IconSizes::Sizes)
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Whole multiples repeat every pixel as a solid block; other sizes keep the colours
+// of the squares' middles, where no line is near.
+void TestResources::iconSizesKeepTheDrawing()
+{
+    QFETCH(int, size);
+    const QImage icon = QImage(Pictures::MainIcon).convertToFormat(QImage::Format_ARGB32);
+    const QImage scaled = IconSizes::scaled(icon, size);
+    QCOMPARE(scaled.size(), QSize(size, size));
+    if (size % 32 == 0) {
+        const int block = size / 32;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
+                QCOMPARE(scaled.pixel(x, y), icon.pixel(x / block, y / block));
+        }
+        return;
+    }
+    // The middle of the top-left (yellow) and top-right (cyan) squares.
+    for (const QPoint centre : {QPoint(4, 4), QPoint(28, 4)}) {
+        const QColor expected = QColor(icon.pixel(centre));
+        const QColor actual = scaled.pixelColor(centre * size / 32);
+        QVERIFY2(qAbs(actual.red() - expected.red()) < 40 &&
+                     qAbs(actual.green() - expected.green()) < 40 &&
+                     qAbs(actual.blue() - expected.blue()) < 40,
+                 qPrintable(actual.name() + " for " + expected.name()));
+    }
+}
+
+void TestResources::applicationIconHasEverySize()
+{
+    QList<QSize> expected;
+    for (const int size : IconSizes::Sizes)
+        expected.append(QSize(size, size));
+    QCOMPARE(IconSizes::applicationIcon().availableSizes(), expected);
+}
+
+// Painting the SVG's rectangles back gives the drawing, pixel for pixel, clear
+// pixels included.
+void TestResources::svgIconRedrawsEveryPixel()
+{
+    const QImage icon = QImage(Pictures::MainIcon).convertToFormat(QImage::Format_ARGB32);
+    const QString svg = IconSizes::toSvg(icon);
+    QVERIFY(svg.contains(QLatin1String("viewBox=\"0 0 32 32\"")));
+    QImage redrawn(icon.size(), QImage::Format_ARGB32);
+    redrawn.fill(Qt::transparent);
+    QPainter painter(&redrawn);
+    const QRegularExpression rect(QStringLiteral(
+        R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="1" fill="(#[0-9a-f]{6})"/>)re"));
+    int count = 0;
+    for (const QRegularExpressionMatch &m : rect.globalMatch(svg)) {
+        painter.fillRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), 1,
+                         QColor(m.captured(4)));
+        ++count;
+    }
+    painter.end();
+    QCOMPARE(svg.count(QLatin1String("<rect")), count);
+    QCOMPARE(redrawn, icon);
+}
+
+QTEST_MAIN(TestResources)
 #include "tst_resources.moc"
