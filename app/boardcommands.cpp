@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's board: resetting it and loading the picture set, and showing
 // what a click on a tile did.
 #include "app/mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that show the about box and the comment window.
 #include "app/mainwindow.h"
 #include "dialogs/aboutbox.h"

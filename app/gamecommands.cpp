@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's game flow: Start, the clock, Give Up, the win test and the
 // instant completion, as the game model decides them.
 #include "app/mainwindow.h"

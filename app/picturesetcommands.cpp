@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's picture-set commands: Load and Comment.
 #include "app/mainwindow.h"
 #include "app/startup.h"

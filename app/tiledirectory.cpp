@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tiledirectory.h"
 
 TileDirectory buildTileDirectory(const std::vector<ComponentKind> &components)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: an empty main window of the same client
 // size with a menu bar, shown the same way.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the time from starting a program to its window being mapped, under a
 # private Xvfb display, for the game and for a bare Qt main window.
 #   bench/startup.sh [build folder] [runs]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile-picture benchmark: sixteen 4000 x 3000 24-bit bitmaps read by the game's own
 // reading path, against cat of the same files, in interleaved rounds with a warm
 // cache; then a set of hostile files. Prints medians, their ratio, and the peak and

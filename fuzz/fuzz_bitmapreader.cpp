@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the bitmap reader. It must never crash, leak or read out
 // of bounds, and may give only nothing or a picture of exactly the asked size.
 #include "picturesets/bitmapreader.h"

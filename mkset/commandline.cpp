@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mkset/commandline.h"
 
 #include "setformat/listfileencoder.h"

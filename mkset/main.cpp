@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrelle-mkset: makes a picture set for the game from any picture.
 
 #include "mkset/commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/bitmapfixture.h"
 #include "picturesets/bitmapreader.h"
 #include "picturesets/tilepicture.h"

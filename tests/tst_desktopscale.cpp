@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's scale turned into whole device pixels: which variables the program
 // sets before Qt starts, for what the user and the desktop have set.
 #include "app/desktopscale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrelle-mkset run as a process, the way users and the build run it: the files of a
 // set, their pixels and comment, and every failure with its message, exit code and an
 // untouched folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an X11 desktop sees of the secondary windows: their names (the result
 // dialog's stays empty although Qt would fill in the application name), their
 // owner, their first position and whether they can be resized. Run on a private

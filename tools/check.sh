@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds the game with its tests and runs them all. The
 # tests that need a display start their own Xvfb.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a task needs when they are missing.
 #   install-deps.sh build   - compiler, CMake, Ninja, Qt 6 and the Japanese fonts
 #   install-deps.sh test    - the above, plus Xvfb, a window manager, the X tools the

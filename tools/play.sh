@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds the game and its data (cues, default set) in
 # Release, and starts it in the default picture set's folder, so the whole picture
 # shows at once. The tests are not built.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Photographs the real window under a private Xvfb display, for the README.
 #   tools/screenshot.sh <output.png> [build folder] [start]
 # With "start" the picture shows a game in progress instead of the preview.

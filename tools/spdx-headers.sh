@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence tag at the top of every source file that lacks it: "//" before C++,
 # "#" before shell and CMake (after a "#!" line). Running it again changes nothing.
 #   tools/spdx-headers.sh           add the tag where it is missing

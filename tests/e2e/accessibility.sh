@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb on a private session bus with the
 # accessibility bus, and reads its board over AT-SPI as a screen reader does.
 # The system Python runs the reader: its GObject bindings come from Debian.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run as a process: --help and --version answer without
 # a display, an unknown option gives the usage and exit code 2 (Qt's own options are
 # taken), and no display gives one line and exit code 1 rather than an abort.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on the xcb platform of a private Xvfb server, stopped
 # afterwards. Exits with 77 (skipped) when Xvfb is not installed.
 #   run-on-xvfb.sh <program> [arguments...]

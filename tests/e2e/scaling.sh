@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on screens of 96, 120 and 192 dpi: the main window keeps its layout
 # of 323 x 386 logical pixels and is drawn at a whole factor of device pixels (2 at
 # 192 dpi, 1 below), the about box keeps its designed 335 x 229 at 120 dpi and at

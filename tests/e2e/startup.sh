@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb and checks what the desktop sees: the window's
 # title, class, icon name and client size, and a clean exit by File > Exit and by the
 # Exit button.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager (Openbox) on Xvfb: the main window and the
 # about box stand centred with their frames, as the manager reports them through
 # _NET_FRAME_EXTENTS, though the frame is put round each window only after it is

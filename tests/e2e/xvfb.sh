@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: starts a private Xvfb display and stops it, and
 # whatever the test started, when the test ends.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a built tree into a folder of its own, for the
 # package tests that follow (debpackage.sh, lintian.sh).
 #   builddeb.sh <build dir> <output folder>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package built by builddeb.sh: unpacks it into a scratch root,
 # checks its control fields and contents, validates the menu entry and the AppStream
 # metadata as installed, checks that `cmake --install --prefix` writes a menu entry for

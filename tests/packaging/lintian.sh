@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's package checker on the built package: no error and no warning, and none of
 # its hardening notes (every binary built with fortified calls, a stack protector, as
 # a position-independent executable, with read-only relocations bound at start-up).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each folder is a layer and may include only its own headers and those of the
 # layers below it; a header from a layer above fails this test, naming the line.
 set -uo pipefail

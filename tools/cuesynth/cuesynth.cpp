@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cuesynth: writes the game's five sound cues as 16-bit PCM mono wave files.
 //
 //   cuesynth <output folder>

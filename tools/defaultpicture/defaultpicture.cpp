@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the default picture set's picture: a sunny landscape with a rainbow and a
 // large "hi". Every tile of the 4 x 4 split shows something of its own, so a player
 // can tell the parts apart. Letters are drawn as strokes, not text, so the picture

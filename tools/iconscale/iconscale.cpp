@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon for the desktop's icon theme: a PNG of the given size, or,
 // for an output ending in .svg, the drawing as scalable vector graphics.
 //   iconscale INPUT SIZE OUTPUT.png
