@@ -90,7 +90,7 @@ for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</laun
     '<content_rating type="oars-1.1"' '<caption>'; do
     grep -qF "$element" "${metainfo[0]}" || fail "the metainfo lacks $element"
 done
-# --pedantic reports even the smallest issue, but exits 0 for those: the report must
+# --pedantic reports even the smallest finding, but exits 0 for those: the report must
 # hold nothing but the verdict.
 report="$(appstreamcli validate --pedantic --no-net "${metainfo[0]}" 2>&1)" || fail "appstreamcli validate: $report"
 grep -Eq '^[EWIP]: ' <<<"$report" && fail "appstreamcli validate --pedantic: $report"
