@@ -6,11 +6,19 @@
 
 namespace datafolders {
 
-QString dataFolder()
+namespace {
+
+QString besideBin(const QString &subfolder)
 {
     const QDir bin(QCoreApplication::applicationDirPath());
-    return QDir::cleanPath(
-        bin.filePath(QStringLiteral("../") + QStringLiteral(QUADRELLE_DATA_SUBDIR)));
+    return QDir::cleanPath(bin.filePath(QStringLiteral("../") + subfolder));
+}
+
+} // namespace
+
+QString dataFolder()
+{
+    return besideBin(QStringLiteral(QUADRELLE_DATA_SUBDIR));
 }
 
 QString soundFolder()
@@ -21,6 +29,11 @@ QString soundFolder()
 QString picturesFolder()
 {
     return dataFolder() + QStringLiteral("/pictures");
+}
+
+QString cuePlayerPlugin()
+{
+    return besideBin(QStringLiteral(QUADRELLE_PLUGIN_SUBDIR "/" QUADRELLE_CUE_PLUGIN));
 }
 
 } // namespace datafolders

@@ -4,11 +4,13 @@
 #include <QString>
 
 // Folders of the program's own data, found relative to the program itself: the
-// installed tree and the build tree both keep them in share/quadrelle beside bin/.
+// installed tree and the build tree both keep them in share/quadrelle beside bin/,
+// and the sound back-end in lib/quadrelle.
 namespace datafolders {
 
 QString dataFolder();
 QString soundFolder();
 QString picturesFolder();
+QString cuePlayerPlugin();
 
 } // namespace datafolders

@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
     ProgramWindows windows;
     startup::centreOnScreen(windows.form1());
     windows.form1().setWindowIconText(QString::fromUtf8(startup::ApplicationTitle));
+    startup::loadCuePlayerAfterFirstPaint(windows.form1());
     windows.form1().show();
     return application.exec();
 }

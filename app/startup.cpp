@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "app/datafolders.h"
 #include "app/desktopscale.h"
 #include "resources/iconsizes.h"
+#include "sound/mediaplayer.h"
 #include "widgets/fonts.h"
 #include "widgets/windowplacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -32,6 +36,33 @@ QByteArray shownVariable(const char *name)
 {
     return qEnvironmentVariableIsSet(name) ? '"' + qgetenv(name) + '"' : QByteArray("unset");
 }
+
+// Waits for the window's first paint, then loads the back-end from the event loop,
+// after the painted frame has gone to the screen.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget &window, MediaPlayer &player)
+        : QObject(&window)
+        , m_player(player)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_player.loadBackend(datafolders::cuePlayerPlugin());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    MediaPlayer &m_player;
+};
 
 } // namespace
 
@@ -90,6 +121,14 @@ void configureApplication(QApplication &application)
 void centreOnScreen(QWidget &window)
 {
     new FrameCentring(&window);
+}
+
+void loadCuePlayerAfterFirstPaint(QWidget &mainWindow)
+{
+    auto *const player = mainWindow.findChild<MediaPlayer *>(QStringLiteral("MediaPlayer1"),
+                                                             Qt::FindDirectChildrenOnly);
+    if (player)
+        new FirstPaintWatcher(mainWindow, *player);
 }
 
 } // namespace startup

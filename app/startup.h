@@ -43,4 +43,9 @@ void configureApplication(QApplication &application);
 // included, once a window manager has framed it.
 void centreOnScreen(QWidget &window);
 
+// Loads the sound back-end into the window's cue player once the window has been
+// painted for the first time, so the sound libraries stay out of the way to the
+// first frame. Cues asked for before then are not heard.
+void loadCuePlayerAfterFirstPaint(QWidget &mainWindow);
+
 } // namespace startup

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/mediaplayer.h"
 
+#include "sound/cuebackend.h"
+#include "sound/messagefilter.h"
+
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPluginLoader>
 
 MediaPlayer::MediaPlayer(QObject *parent)
     : QObject(parent)
@@ -15,9 +17,6 @@ bool MediaPlayer::open()
     const QFileInfo file(m_fileName);
     if (!file.isFile() || !file.isReadable())
         return false;
-    if (!m_effect)
-        m_effect = new QSoundEffect(this);
-    m_effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     m_open = true;
     return true;
 }
@@ -26,15 +25,39 @@ bool MediaPlayer::play()
 {
     if (!m_open)
         return false;
-    // Queued until the sample has loaded; an unplayable file ends in an error status
-    // that nobody waits for.
-    m_effect->play();
+    if (m_backend) {
+        const soundmessages::BackendCall call;
+        m_backend->play(QFileInfo(m_fileName).absoluteFilePath());
+    }
     return true;
 }
 
 void MediaPlayer::close()
 {
-    if (m_effect)
-        m_effect->stop();
+    if (m_backend && m_open) {
+        const soundmessages::BackendCall call;
+        m_backend->stop();
+    }
     m_open = false;
+}
+
+bool MediaPlayer::loadBackend(const QString &pluginFile)
+{
+    if (m_backend)
+        return true;
+    soundmessages::installFilter();
+    QPluginLoader loader(QFileInfo(pluginFile).absoluteFilePath());
+    QObject *root = nullptr;
+    {
+        const soundmessages::BackendCall call;
+        root = loader.instance();
+    }
+    m_backend = qobject_cast<CueBackend *>(root);
+    if (!m_backend) {
+        m_error =
+            root ? QStringLiteral("%1 is no cue back-end").arg(pluginFile) : loader.errorString();
+        return false;
+    }
+    m_error.clear();
+    return true;
 }

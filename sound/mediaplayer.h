@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+class CueBackend;
 
 // Plays one wave file at a time in the background. Opening a new file closes the one
 // left open, which cuts off a cue that is still sounding.
+//
+// Until a back-end has been loaded the player is a silent stand-in: it opens and
+// "plays" files as usual, but nothing is heard.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -23,8 +26,16 @@ public:
     void close();
     bool isOpen() const { return m_open; }
 
+    // Loads the sound back-end from the plugin file and keeps the sound libraries'
+    // messages off the terminal from then on. False, and still silent, when the
+    // plugin cannot be loaded; the reason is in errorString().
+    bool loadBackend(const QString &pluginFile);
+    bool hasBackend() const { return m_backend != nullptr; }
+    QString errorString() const { return m_error; }
+
 private:
     QString m_fileName;
-    QSoundEffect *m_effect = nullptr; // made at the first cue, not at start-up
+    QString m_error;
+    CueBackend *m_backend = nullptr; // owned by the plugin loader's root object
     bool m_open = false;
 };

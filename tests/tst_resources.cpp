@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/iconsizes.h"
 #include "resources/pictures.h"
+#include "sound/wavefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,51 +33,6 @@ QSet<QRgb> coloursOf(const QImage &image, const QRect &area)
             colours.insert(image.pixel(x, y));
     }
     return colours;
-}
-
-// What the tests need from a wave file's header and samples.
-struct WaveFile {
-    int format = 0;
-    int channels = 0;
-    int sampleRate = 0;
-    int bitsPerSample = 0;
-    QList<qint16> samples;
-};
-
-// Reads a RIFF/WAVE file; nothing if its chunk structure is broken or has no
-// format or data chunk.
-std::optional<WaveFile> readWave(const QByteArray &bytes)
-{
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    if (qFromLittleEndian<quint32>(bytes.constData() + 4) != quint32(bytes.size() - 8))
-        return std::nullopt;
-    WaveFile wave;
-    bool haveFormat = false;
-    bool haveData = false;
-    qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
-        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        const char *body = bytes.constData() + at + 8;
-        if (at + 8 + qsizetype(size) > bytes.size())
-            return std::nullopt;
-        if (id == "fmt " && size >= 16) {
-            wave.format = qFromLittleEndian<quint16>(body);
-            wave.channels = qFromLittleEndian<quint16>(body + 2);
-            wave.sampleRate = int(qFromLittleEndian<quint32>(body + 4));
-            wave.bitsPerSample = qFromLittleEndian<quint16>(body + 14);
-            haveFormat = true;
-        } else if (id == "data") {
-            for (quint32 i = 0; i + 1 < size; i += 2)
-                wave.samples.append(qFromLittleEndian<qint16>(body + i));
-            haveData = true;
-        }
-        at += 8 + size + (size & 1);
-    }
-    if (!haveFormat || !haveData)
-        return std::nullopt;
-    return wave;
 }
 
 } // namespace
@@ -266,7 +222,7 @@ void TestResources::cueIsShortAudiblePcm()
     QCOMPARE(wave->sampleRate, 22050);
     QCOMPARE(wave->bitsPerSample, 16);
 
-    const QList<qint16> &samples = wave->samples;
+    const QList<qint16> samples = wave->samples();
     QVERIFY(!samples.isEmpty());
     QVERIFY(samples.size() < 22050 * 3 / 2);
 

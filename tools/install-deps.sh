@@ -10,7 +10,7 @@ build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev
     libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick dpkg-dev file
     desktop-file-utils appstream lintian libqt6svg6 qt6-image-formats-plugins
-    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 pulseaudio pulseaudio-utils)
 # Wanted without the extras they recommend (a settings program, a screenshot tool).
 lean_test_packages=(openbox)
 

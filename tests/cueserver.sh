@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a program against a private PulseAudio server whose only sink is a null sink
+# (mono, at the cues' rate), so what it plays can be recorded from the sink's monitor.
+# Exits with 77 (skipped) when the server cannot start.
+#   cueserver.sh <program> [arguments...]
+set -uo pipefail
+if ! command -v pulseaudio >/dev/null || ! command -v parecord >/dev/null; then
+    echo "SKIP: pulseaudio and parecord (packages pulseaudio, pulseaudio-utils) are not installed"
+    exit 77
+fi
+runtime="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native"
+export PULSE_CLIENTCONFIG=/dev/null
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+    --disable-shm=yes --log-target=file:"$runtime/server.log" \
+    -L "module-null-sink sink_name=cues rate=22050 channels=1 norewinds=1" \
+    -L "module-native-protocol-unix socket=$runtime/pulse/native auth-anonymous=1" &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+done
+if ! pactl info >/dev/null 2>&1; then
+    echo "SKIP: the private PulseAudio server does not start:"
+    cat "$runtime/server.log" 2>/dev/null
+    exit 77
+fi
+"$@"
