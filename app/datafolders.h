@@ -5,7 +5,7 @@
 
 // Folders of the program's own data, found relative to the program itself: the
 // installed tree and the build tree both keep them in share/quadrelle beside bin/,
-// and the sound back-end in lib/quadrelle.
+// and the sound back-end in lib/quadrelle/plugins.
 namespace datafolders {
 
 QString dataFolder();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -114,13 +115,21 @@ void configureApplication(QApplication &application)
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(QUADRELLE_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    application.setWindowIcon(IconSizes::applicationIcon());
+    application.setWindowIcon(applicationIcon());
     fonts::installSubstitutes();
 }
 
 void centreOnScreen(QWidget &window)
 {
     new FrameCentring(&window);
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : IconSizes::Sizes)
+        icon.addPixmap(QPixmap(QStringLiteral(":/appicon/%1.png").arg(size)));
+    return icon;
 }
 
 void loadCuePlayerAfterFirstPaint(QWidget &mainWindow)

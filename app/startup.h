@@ -6,6 +6,7 @@
 #include <QtMessageHandler>
 
 class QApplication;
+class QIcon;
 class QWidget;
 
 namespace startup {
@@ -42,6 +43,9 @@ void configureApplication(QApplication &application);
 // Centres a window that has not been shown yet on its screen, and again, frame
 // included, once a window manager has framed it.
 void centreOnScreen(QWidget &window);
+
+// The program icon at every size of IconSizes::Sizes, as scaled at build time.
+QIcon applicationIcon();
 
 // Loads the sound back-end into the window's cue player once the window has been
 // painted for the first time, so the sound libraries stay out of the way to the

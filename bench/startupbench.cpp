@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: forks each program in turn, interleaved round by round, and
 // times it from the fork to the MapNotify of its top-level window, which the X server
 // (a private Xvfb without a window manager) reports to a client watching the root

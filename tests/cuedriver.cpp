@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays cues through the real cue player and its sound back-end, the way the main
 // window's Sound does, so a test can record what the sound server heard.
 //   cuedriver PLUGIN SOUNDFOLDER STEP...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program against a private PulseAudio server whose only sink is a null sink
 # (mono, at the cues' rate), so what it plays can be recorded from the sink's monitor.
 # Exits with 77 (skipped) when the server cannot start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cue player with its real back-end on a real sound server: whatever the sink
 // played is recorded from its monitor, and every cue asked for must be in it, in
 // order, each cutting off the one before. Run by cueserver.sh, which starts a

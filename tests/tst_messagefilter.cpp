@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter drops the sound libraries' messages and passes every other one on.
 #include "sound/messagefilter.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the cue tests: makes the game ask for cues the way a player does.
 
 # Start, a click on each tile of the first column (a tile that cannot move plays

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game under Xvfb plays its cues on the sound server that cueserver.sh
 # started: it loads its sound back-end once its window shows, and what a player's
 # clicks ask for is heard on the null sink's monitor.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A cue that cannot be heard leaves no trace on standard error: with no sound server
 # at all, and for missing or broken wave files. First through the cue player alone,
 # then in the real game under Xvfb, once it has loaded its sound back-end, while the

@@ -42,6 +42,7 @@ root="$scratch/root"
 expected=(
     usr/games/quadrelle
     usr/games/quadrelle-mkset
+    usr/lib/quadrelle/plugins/quadrelle-cueplayer.so
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
@@ -121,7 +122,9 @@ APP_PID=$!
 window=$(wait_for_window "Tilorama 15") || fail "the installed game shows no window 'Tilorama 15'"
 sleep 1
 kill -0 "$APP_PID" 2>/dev/null || fail "the installed game ended by itself"
+grep -q "$root/usr/lib/quadrelle/plugins/quadrelle-cueplayer.so" "/proc/$APP_PID/maps" \
+    || fail "the installed game did not load its sound back-end from /usr/lib/quadrelle/plugins"
 kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=
-echo "ok - the installed game opens its window $window"
+echo "ok - the installed game opens its window $window and loads its sound back-end"

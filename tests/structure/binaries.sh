@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the dynamic loader sees in the binaries of a build tree: no run path
 # with an empty entry (which makes it search the current folder first) in any ELF
 # file, and a game that does not load the sound libraries when it starts.
