@@ -9,6 +9,7 @@ namespace {
 
 constexpr int TemplateMs = 40;       // long enough to tell the cues apart, shorter than a cut
 constexpr double MinScore = 0.9;     // a clean cue scores ~1, one mixed with another far less
+constexpr double NearBest = 0.02;    // a clean start scores > 0.97, a sustain ~0.93
 constexpr int EarlyMs = 60;          // a cue may start this much before its planned time
 constexpr int LateMs = 200;          // ... or this much after it (timers, stream start-up)
 constexpr int PeakMs = 5;            // the best match lies this close to the first good one
@@ -47,20 +48,26 @@ double CueMatcher::score(const QString &name, const QList<qint16> &recording, qs
     return norm > 0 ? dot / norm : 0;
 }
 
-// The best match near the first one good enough: a later repetition of the cue may
-// match as well, but it is not this one.
+// The first match about as good as the best in the range: a later repetition of the
+// cue matches as well but is not this one, and the sustain of a tonal cue that is
+// still sounding matches nearly as well as the start of a new one.
 qsizetype CueMatcher::firstIn(const QString &name, const QList<qint16> &recording, qsizetype from,
                               qsizetype to) const
 {
-    for (qsizetype at = std::max<qsizetype>(from, 0); at < to; ++at) {
-        if (score(name, recording, at) < MinScore)
+    from = std::max<qsizetype>(from, 0);
+    double best = 0;
+    for (qsizetype at = from; at < to; ++at)
+        best = std::max(best, score(name, recording, at));
+    const double good = std::max(MinScore, best - NearBest);
+    for (qsizetype at = from; at < to; ++at) {
+        if (score(name, recording, at) < good)
             continue;
-        qsizetype best = at;
+        qsizetype peak = at;
         for (qsizetype next = at + 1; next < at + samples(PeakMs); ++next) {
-            if (score(name, recording, next) > score(name, recording, best))
-                best = next;
+            if (score(name, recording, next) > score(name, recording, peak))
+                peak = next;
         }
-        return best;
+        return peak;
     }
     return -1;
 }

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The whole of a short cue goes to the sound server at once, so a busy moment of the
+// game cannot starve it into a gap.
+constexpr qint64 BufferUs = 250'000;
+
 std::optional<QAudioFormat> formatOf(const WaveFile &wave)
 {
     QAudioFormat format;
@@ -66,6 +70,7 @@ void AudioSinkCues::play(const QString &file)
     if (!cue)
         return;
     m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), cue->format, this);
+    m_sink->setBufferSize(cue->format.bytesForDuration(BufferUs));
     m_source = new QBuffer(this);
     m_source->setData(cue->pcm);
     m_source->open(QIODevice::ReadOnly);
