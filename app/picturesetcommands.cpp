@@ -7,7 +7,7 @@
 #include "picturesets/opendialog.h"
 #include "picturesets/photopicture.h"
 #include "setformat/filelookup.h"
-#include "setformat/listfiledecoder.h"
+#include "setformat/listfilereader.h"
 #include "setformat/setnames.h"
 #include "widgets/colours.h"
 #include "widgets/image.h"
@@ -97,13 +97,13 @@ void TForm1::Comment1Click()
         return;
     }
     const QString name = listFileName(BaseName);
-    QFile file(findFileIgnoringCase(QString(), name));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QStringList> lines = readListFile(findFileIgnoringCase(QString(), name));
+    if (!lines) {
         QMessageBox::critical(this, QString::fromUtf8(startup::ApplicationTitle),
                               QStringLiteral("ファイル %1 は開けません。").arg(name));
         return;
     }
-    showComment(decodeListFile(file.readAll()));
+    showComment(*lines);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent *event)

@@ -5,7 +5,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace mkset {
 
@@ -16,19 +18,43 @@ CommandLine failure(const QString &reason)
     return {CommandLine::Action::Fail, {}, reason};
 }
 
+// QCommandLineParser works on text; Latin-1 carries every byte through it unchanged.
+QByteArray bytesOf(const QString &parsed)
+{
+    return parsed.toLatin1();
+}
+
+std::optional<QString> utf8Text(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// The text of a path in messages.
+QString shown(const QString &parsed)
+{
+    return QFile::decodeName(bytesOf(parsed));
+}
+
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const QList<QByteArray> &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Turns a picture into a picture set for Quadrelle 15 Puzzle: the list file NAME.LST,\n"
-        "holding the comment in Shift-JIS, and the sixteen tile bitmaps NAME00.BMP to\n"
+        "holding the comment in Shift-JIS (or in UTF-8, marked so, when Shift-JIS cannot hold\n"
+        "it), and the sixteen tile bitmaps NAME00.BMP to\n"
         "NAME15.BMP, tile t cut from row t / 4, column t % 4 of the picture.\n"
         "Any picture format Qt reads will do (PNG, JPEG, BMP, GIF...). NAME defaults to the\n"
         "picture's file name without its extension. The set is written whole or not at\n"
         "all, and existing files are kept unless --force is given."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // Not addHelpOption(): its --help-all lists Qt's own options, which this tool has none of.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options."));
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption folderOption(
         {QStringLiteral("o"), QStringLiteral("output-dir")},
@@ -53,14 +79,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("file"));
     const QCommandLineOption forceOption({QStringLiteral("f"), QStringLiteral("force")},
                                          QStringLiteral("Replace the files of an existing set."));
-    parser.addOptions({folderOption, tileSizeOption, stretchOption, commentOption,
+    parser.addOptions({helpOption, folderOption, tileSizeOption, stretchOption, commentOption,
                        commentFileOption, forceOption});
     parser.addPositionalArgument(QStringLiteral("picture"), QStringLiteral("The picture to cut."));
     parser.addPositionalArgument(QStringLiteral("name"),
                                  QStringLiteral("The set's base name (optional)."),
                                  QStringLiteral("[name]"));
 
-    if (!parser.parse(arguments))
+    QStringList parsed;
+    for (const QByteArray &argument : arguments)
+        parsed.append(QString::fromLatin1(argument));
+    if (!parser.parse(parsed))
         return failure(parser.errorText() + QLatin1String(" (see --help)"));
     if (parser.isSet(helpOption))
         return {CommandLine::Action::ShowHelp, {}, parser.helpText()};
@@ -72,30 +101,34 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return failure(QStringLiteral("no picture given (see --help)"));
     if (positional.size() > 2)
         return failure(
-            QStringLiteral("too many arguments: \"%1\" (see --help)").arg(positional.at(2)));
+            QStringLiteral("too many arguments: \"%1\" (see --help)").arg(shown(positional.at(2))));
 
     SetRequest request;
-    request.picturePath = positional.at(0);
-    request.name = positional.size() > 1 ? positional.at(1)
-                                         : QFileInfo(request.picturePath).completeBaseName();
+    request.picturePath = bytesOf(positional.at(0));
+    request.name = bytesOf(positional.size() > 1 ? positional.at(1)
+                                                 : QFileInfo(positional.at(0)).completeBaseName());
     if (parser.isSet(folderOption))
-        request.folder = parser.value(folderOption);
+        request.folder = bytesOf(parser.value(folderOption));
     bool isNumber = false;
     request.tileSize = parser.value(tileSizeOption).toInt(&isNumber);
     if (!isNumber)
         return failure(QStringLiteral("the tile size \"%1\" is not a whole number")
-                           .arg(parser.value(tileSizeOption)));
+                           .arg(shown(parser.value(tileSizeOption))));
     request.fit = parser.isSet(stretchOption) ? Fit::Stretch : Fit::Crop;
     request.replace = parser.isSet(forceOption);
 
     if (parser.isSet(commentOption) && parser.isSet(commentFileOption))
         return failure(QStringLiteral("--comment and --comment-file exclude each other"));
-    if (parser.isSet(commentOption))
-        request.comment = parser.value(commentOption);
+    if (parser.isSet(commentOption)) {
+        const std::optional<QString> text = utf8Text(bytesOf(parser.value(commentOption)));
+        if (!text)
+            return failure(QStringLiteral("the comment is not UTF-8 text"));
+        request.comment = *text;
+    }
     if (parser.isSet(commentFileOption)) {
         QString reason;
         const std::optional<QString> text =
-            setformat::readCommentFile(parser.value(commentFileOption), &reason);
+            setformat::readCommentFile(bytesOf(parser.value(commentFileOption)), &reason);
         if (!text)
             return failure(reason);
         request.comment = *text;

@@ -3,8 +3,9 @@
 
 #include "mkset/pictureset.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace mkset {
 
@@ -16,7 +17,9 @@ struct CommandLine {
     QString text; // the help text, or the reason for Fail
 };
 
-// Reads the tool's arguments (the program name first), including the comment file.
-CommandLine parseCommandLine(const QStringList &arguments);
+// Reads the tool's arguments (the program name first), as the bytes the program was
+// given, including the comment file. The comment is UTF-8 text; paths and the name
+// keep their bytes, whatever they are.
+CommandLine parseCommandLine(const QList<QByteArray> &arguments);
 
 } // namespace mkset

@@ -28,7 +28,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("quadrelle-mkset"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUADRELLE_VERSION));
 
-    const mkset::CommandLine commandLine = mkset::parseCommandLine(QCoreApplication::arguments());
+    // argv as it came: arguments() would turn bytes that are not UTF-8 into U+FFFD
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const mkset::CommandLine commandLine = mkset::parseCommandLine(arguments);
     switch (commandLine.action) {
     case mkset::CommandLine::Action::ShowHelp:
         std::fputs(qPrintable(commandLine.text), stdout);

@@ -1,49 +1,207 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mkset/picturereader.h"
 
-#include <QFileInfo>
+#include "setformat/regularfile.h"
+
+#include <QFile>
 #include <QImageReader>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace mkset {
 
 namespace {
 
-// The size to draw a vector picture of the given size at.
-QSize renderSize(const QSize &size, int square, bool stretch)
+constexpr uchar MarkerStart = 0xff;
+constexpr uchar StartOfImage = 0xd8;
+constexpr uchar EndOfImage = 0xd9;
+constexpr uchar StartOfScan = 0xda;
+
+bool isStandaloneMarker(uchar marker)
 {
-    if (stretch)
-        return {square, square};
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); // TEM, RST0..7
+}
+
+// Skips the entropy-coded data after a start-of-scan header: the position of the next
+// marker, or the end when the data runs out first.
+qsizetype skipScan(QByteArrayView bytes, qsizetype at)
+{
+    while (at + 1 < bytes.size()) {
+        const auto next = static_cast<uchar>(bytes[at + 1]);
+        if (static_cast<uchar>(bytes[at]) != MarkerStart || next == 0x00 ||
+            isStandaloneMarker(next) || next == MarkerStart)
+            ++at;
+        else
+            return at;
+    }
+    return bytes.size();
+}
+
+qint64 decodedBytes(QSize size)
+{
+    return qint64(size.width()) * size.height() * 4;
+}
+
+// The size to decode a picture of the given size at: a vector picture exactly at the
+// size it is needed at; one that its decoder can scale, no larger than needed.
+QSize decodeSize(const QImageReader &reader, QSize size, int square, bool stretch)
+{
+    if (square <= 0 || !size.isValid())
+        return {};
+    if (reader.format() == "svg" || reader.format() == "svgz")
+        return stretch ? QSize(square, square)
+                       : size.scaled(square, square, Qt::KeepAspectRatioByExpanding);
+    if (std::min(size.width(), size.height()) <= square ||
+        !reader.supportsOption(QImageIOHandler::ScaledSize))
+        return {};
     return size.scaled(square, square, Qt::KeepAspectRatioByExpanding);
+}
+
+quint32 littleEndian(QByteArrayView bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uchar>(bytes[at + i]);
+    return value;
+}
+
+// The position after a run of GIF data sub-blocks, or -1 when the bytes end first.
+qsizetype skipSubBlocks(QByteArrayView bytes, qsizetype at)
+{
+    while (at < bytes.size()) {
+        const auto length = static_cast<uchar>(bytes[at]);
+        at += 1 + length;
+        if (length == 0)
+            return at;
+    }
+    return -1;
+}
+
+qsizetype colourTableSize(uchar flags)
+{
+    return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
+}
+
+bool isWholeGif(QByteArrayView bytes)
+{
+    constexpr qsizetype ScreenEnd = 13;
+    if (bytes.size() < ScreenEnd)
+        return false;
+    qsizetype at = ScreenEnd + colourTableSize(static_cast<uchar>(bytes[10]));
+    while (at >= 0 && at < bytes.size()) {
+        const auto block = static_cast<uchar>(bytes[at]);
+        if (block == 0x21) { // extension: label, then sub-blocks
+            at = at + 2 <= bytes.size() ? skipSubBlocks(bytes, at + 2) : -1;
+        } else if (block == 0x2c) { // image: descriptor, colours, code size, data
+            constexpr qsizetype DescriptorSize = 10;
+            if (at + DescriptorSize > bytes.size())
+                return false;
+            at += DescriptorSize + colourTableSize(static_cast<uchar>(bytes[at + 9])) + 1;
+            return skipSubBlocks(bytes, at) >= 0;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool isWholeBitmap(QByteArrayView bytes)
+{
+    constexpr qsizetype InfoEnd = 34;
+    if (bytes.size() < InfoEnd)
+        return false;
+    const quint32 compression = littleEndian(bytes, 30, 4);
+    if (compression != 0 && compression != 3) // run-length coded ones end in markers
+        return true;
+    const qint64 width = qint32(littleEndian(bytes, 18, 4));
+    const qint64 height = qint32(littleEndian(bytes, 22, 4));
+    const qint64 bitsPerPixel = littleEndian(bytes, 28, 2);
+    const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
+    return qint64(littleEndian(bytes, 10, 4)) + rowBytes * std::abs(height) <= bytes.size();
+}
+
+bool isWholeJpeg(QByteArrayView bytes)
+{
+    if (bytes.size() < 2 || static_cast<uchar>(bytes[0]) != MarkerStart ||
+        static_cast<uchar>(bytes[1]) != StartOfImage)
+        return false;
+    qsizetype at = 2;
+    while (at + 1 < bytes.size()) {
+        if (static_cast<uchar>(bytes[at]) != MarkerStart) {
+            ++at; // stray bytes between segments, which decoders skip
+            continue;
+        }
+        const auto marker = static_cast<uchar>(bytes[at + 1]);
+        at += 2;
+        if (marker == EndOfImage)
+            return true;
+        if (marker == MarkerStart) {
+            --at; // fill byte
+            continue;
+        }
+        if (isStandaloneMarker(marker))
+            continue;
+        if (at + 2 > bytes.size())
+            return false;
+        const qsizetype length =
+            (static_cast<uchar>(bytes[at]) << 8) | static_cast<uchar>(bytes[at + 1]);
+        if (length < 2 || at + length > bytes.size())
+            return false;
+        at += length;
+        if (marker == StartOfScan)
+            at = skipScan(bytes, at);
+    }
+    return false;
 }
 
 } // namespace
 
-QImage readPicture(const QString &path, QString *error, int square, bool stretch)
+bool isWholePicture(QByteArrayView format, QByteArrayView bytes)
+{
+    if (format == "jpeg")
+        return isWholeJpeg(bytes);
+    if (format == "gif")
+        return isWholeGif(bytes);
+    if (format == "bmp")
+        return isWholeBitmap(bytes);
+    return true;
+}
+
+QImage readPicture(const QByteArray &path, QString *error, int square, bool stretch)
 {
     const auto fail = [&](const QString &reason) {
-        *error = QStringLiteral("cannot read the picture %1: %2").arg(path, reason);
+        *error =
+            QStringLiteral("cannot read the picture %1: %2").arg(QFile::decodeName(path), reason);
         return QImage();
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("no such file"));
-    if (!info.isFile())
-        return fail(QStringLiteral("not a file"));
+    const int fd = openRegularFileDescriptor(path);
+    if (fd < 0)
+        return fail(errno == ENOENT   ? QStringLiteral("no such file")
+                    : errno == EINVAL ? QStringLiteral("not a file")
+                                      : qt_error_string(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
 
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
-    QImageReader reader(path);
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
-    // Qt would refuse it as well, with a vaguer reason.
     const QSize size = reader.size();
-    if (size.isValid() &&
-        qint64(size.width()) * size.height() * 4 > qint64(PictureAllocationLimitMB) * 1024 * 1024)
+    if (const QSize scaled = decodeSize(reader, size, square, stretch); scaled.isValid())
+        reader.setScaledSize(scaled);
+    const QSize decoded = reader.scaledSize().isValid() ? reader.scaledSize() : size;
+    if (decoded.isValid() && decodedBytes(decoded) > qint64(PictureAllocationLimitMB) << 20)
         return fail(QStringLiteral("%1 x %2 pixels is too large (more than %3 MB decoded)")
                         .arg(size.width())
                         .arg(size.height())
                         .arg(PictureAllocationLimitMB));
-    const QByteArray format = reader.format();
-    if (square > 0 && size.isValid() && (format == "svg" || format == "svgz"))
-        reader.setScaledSize(renderSize(size, square, stretch));
+    // mapped, not read: the file may be large, and only its structure is looked at
+    const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    if (mapped && !isWholePicture(reader.format(), QByteArrayView(mapped, file.size())))
+        return fail(QStringLiteral("the file is cut off"));
     QImage picture;
     if (!reader.read(&picture))
         return fail(reader.errorString());

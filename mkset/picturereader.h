@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 namespace mkset {
 
-// Qt refuses images above 128 MB by default, less than a large camera photo needs once
-// decoded; this still turns away sizes no computer can hold.
-inline constexpr int PictureAllocationLimitMB = 1024;
+// The most memory a picture may take once decoded. A picture larger than this is
+// refused from its header, before it is decoded; a JPEG is decoded scaled down to what
+// the set needs, so even a large camera photo stays far below it.
+inline constexpr int PictureAllocationLimitMB = 256;
 
-// The picture in any format Qt can read, turned upright as its EXIF orientation says,
-// or a null image and the reason. A vector picture (SVG) is drawn at the size it is
-// needed at, so its lines stay sharp: its smaller side square pixels for a crop, or
-// square x square for a stretch; 0 keeps its own size.
-QImage readPicture(const QString &path, QString *error, int square = 0, bool stretch = false);
+// The picture at path (the bytes the file system knows it by) in any format Qt can
+// read, turned upright as its EXIF orientation says, or a null image and the reason.
+// A picture that decodes only in part (a cut-off file) is refused. A vector picture
+// (SVG) is drawn at the size it is needed at, so its lines stay sharp: its smaller side
+// square pixels for a crop, or square x square for a stretch. A format that can decode
+// at a smaller size (JPEG) does so down to square pixels on the shorter side. A square
+// of 0 keeps the picture's own size.
+QImage readPicture(const QByteArray &path, QString *error, int square = 0, bool stretch = false);
+
+// Whether a picture file's bytes hold all that its decoder reads, for the formats whose
+// decoders take a cut-off file without an error (the missing part comes out grey or
+// black): a JPEG must reach its end-of-image marker, a GIF the end of its first image's
+// data, an uncompressed BMP the last row its header promises. Other formats pass.
+bool isWholePicture(QByteArrayView format, QByteArrayView bytes);
 
 } // namespace mkset

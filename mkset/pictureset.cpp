@@ -6,8 +6,7 @@
 #include "setformat/listfileencoder.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageWriter>
 
 namespace mkset {
@@ -22,30 +21,17 @@ namespace {
 // Long enough for any sensible name, short enough that NAME00.BMP fits a file name.
 constexpr qsizetype MaximumNameBytes = 200;
 
-bool checkName(const QString &name, QString *error)
+bool checkName(const QByteArray &name, QString *error)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(u'/') || name.contains(QChar(0))) {
-        *error = QStringLiteral("\"%1\" cannot name a set: it must be a plain file name").arg(name);
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') ||
+        name.contains('\0')) {
+        *error = QStringLiteral("\"%1\" cannot name a set: it must be a plain file name")
+                     .arg(QFile::decodeName(name));
         return false;
     }
-    if (QFile::encodeName(name).size() > MaximumNameBytes) {
+    if (name.size() > MaximumNameBytes) {
         *error =
             QStringLiteral("the set name is too long (at most %1 bytes)").arg(MaximumNameBytes);
-        return false;
-    }
-    return true;
-}
-
-bool checkFolder(const QString &folder, QString *error)
-{
-    const QFileInfo info(folder);
-    if (!info.exists()) {
-        *error = QStringLiteral("the folder %1 does not exist").arg(folder);
-        return false;
-    }
-    if (!info.isDir()) {
-        *error = QStringLiteral("%1 is not a folder").arg(folder);
         return false;
     }
     return true;
@@ -63,17 +49,17 @@ QByteArray bitmapFile(const QImage &tile)
 
 } // namespace
 
-QStringList setFileNames(const QString &name)
+QList<QByteArray> setFileNames(const QByteArray &name)
 {
-    QStringList names{name + QLatin1String(".LST")};
+    QList<QByteArray> names{name + ".LST"};
     for (int t = 0; t < TileCount; ++t)
-        names.append(name + QStringLiteral("%1.BMP").arg(t, 2, 10, QLatin1Char('0')));
+        names.append(name + QByteArray::number(t).rightJustified(2, '0') + ".BMP");
     return names;
 }
 
 bool makePictureSet(const SetRequest &request, QString *error)
 {
-    if (!checkName(request.name, error) || !checkFolder(request.folder, error))
+    if (!checkName(request.name, error))
         return false;
     if (request.tileSize < MinimumTileSize || request.tileSize > MaximumTileSize) {
         *error = QStringLiteral("the tile size %1 is out of range (%2 to %3 pixels)")
@@ -86,12 +72,14 @@ bool makePictureSet(const SetRequest &request, QString *error)
     if (!listFile)
         return false;
 
-    const QStringList names = setFileNames(request.name);
     FileBatch batch(request.folder);
+    if (!batch.open(error))
+        return false;
+    const QList<QByteArray> names = setFileNames(request.name);
     // Refused before the picture is read, which takes a while for a large photo.
-    const QStringList present = FileBatch::existingPaths(request.folder, names);
+    const QList<QByteArray> present = batch.existingNames(names);
     if (!request.replace && !present.isEmpty()) {
-        *error = FileBatch::refusal(present.first());
+        *error = batch.refusal(present.first());
         return false;
     }
     batch.add(names.first(), *listFile);

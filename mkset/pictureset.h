@@ -3,8 +3,9 @@
 
 #include "setformat/tilesplit.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace mkset {
 
@@ -15,10 +16,11 @@ inline constexpr int MinimumTileSize = 4;
 inline constexpr int MaximumTileSize = 1024;
 
 // What one run of the tool makes: NAME.LST and NAME00.BMP ... NAME15.BMP in a folder.
+// Paths and the name are the bytes the file system knows them by, kept as given.
 struct SetRequest {
-    QString picturePath;
-    QString name;
-    QString folder = QStringLiteral(".");
+    QByteArray picturePath;
+    QByteArray name;
+    QByteArray folder = ".";
     QString comment;
     Fit fit = Fit::Crop;
     int tileSize = DefaultTileSize;
@@ -26,7 +28,7 @@ struct SetRequest {
 };
 
 // The file names of a set, the list file first, then the pictures of tiles 0 to 15.
-QStringList setFileNames(const QString &name);
+QList<QByteArray> setFileNames(const QByteArray &name);
 
 // Makes the set; on failure nothing is left in the folder and the reason is one line.
 bool makePictureSet(const SetRequest &request, QString *error);

@@ -1,39 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setformat/listfileencoder.h"
 
+#include "setformat/listfiledecoder.h"
+#include "setformat/regularfile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
-
 namespace setformat {
 
 namespace {
 
-constexpr auto ListFileEncoding = "Shift_JIS";
+constexpr auto ShiftJisName = "Shift_JIS";
+constexpr QByteArrayView LineEnd("\r\n");
 
-// True when the text survives Shift-JIS unchanged; a fallback mapping to a look-alike
-// character counts as a failure.
-bool survivesShiftJis(QStringView text, QByteArray *bytes = nullptr)
+// The Shift-JIS bytes of text when it survives Shift-JIS unchanged; a fallback mapping
+// to a look-alike character counts as a failure.
+std::optional<QByteArray> shiftJisOf(QStringView text)
 {
-    QStringEncoder encoder(ListFileEncoding);
+    QStringEncoder encoder(ShiftJisName);
     const QByteArray encoded = encoder.encode(text);
     if (encoder.hasError())
-        return false;
-    QStringDecoder decoder(ListFileEncoding);
+        return std::nullopt;
+    QStringDecoder decoder(ShiftJisName);
     const QString decoded = decoder.decode(encoded);
     if (decoder.hasError() || decoded != text)
-        return false;
-    if (bytes)
-        *bytes = encoded;
-    return true;
+        return std::nullopt;
+    return encoded;
 }
 
 bool isForbiddenControl(char32_t c)
 {
-    return (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7f;
+    return (c < 0x20 && c != u'\t') || c == 0x7f;
 }
 
 QString codePointName(char32_t c)
@@ -41,81 +41,127 @@ QString codePointName(char32_t c)
     return QLatin1String("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
-// The first character of the text that cannot go into a list file, described with its
-// line and column (both from 1, columns counted in characters).
-QString describeFirstBadCharacter(const QString &text)
+// The reason a line cannot go into a list file, naming its first control character or
+// unpaired surrogate with the line and column (both from 1, columns in characters).
+std::optional<QString> badCharacterIn(const QString &line, qsizetype lineNumber)
 {
-    int line = 1;
-    int column = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-                ? 2
-                : 1;
-        const QStringView character = QStringView(text).mid(i, length);
-        const char32_t code = length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                                          : char32_t(text.at(i).unicode());
-        i += length;
-        if (code == u'\n' || (code == u'\r' && (i >= text.size() || text.at(i) != u'\n'))) {
-            ++line;
-            column = 0;
+    qsizetype column = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        ++column;
+        const QChar c = line.at(i);
+        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+            ++i;
             continue;
         }
-        ++column;
-        const QString where = QStringLiteral("in line %1, column %2").arg(line).arg(column);
-        if (isForbiddenControl(code))
+        const QString where = QStringLiteral("in line %1, column %2").arg(lineNumber).arg(column);
+        if (c.isSurrogate())
+            return QStringLiteral("the comment holds the unpaired surrogate %1 %2")
+                .arg(codePointName(c.unicode()), where);
+        if (isForbiddenControl(c.unicode()))
             return QStringLiteral("the comment holds the control character %1 %2")
-                .arg(codePointName(code), where);
-        if (!survivesShiftJis(character))
-            return QStringLiteral("the comment cannot be written in Shift-JIS: \"%1\" (%2) %3")
-                .arg(character.toString(), codePointName(code), where);
+                .arg(codePointName(c.unicode()), where);
     }
-    return QStringLiteral("the comment cannot be written in Shift-JIS");
+    return std::nullopt;
+}
+
+// The file's bytes: Shift-JIS where the game reads them back as such, else UTF-8.
+QByteArray listFileBytes(const QString &text)
+{
+    if (const std::optional<QByteArray> shiftJis = shiftJisOf(text);
+        shiftJis && listFileEncoding(*shiftJis) == ::ListFileEncoding::ShiftJis)
+        return *shiftJis;
+    return ListFileUtf8Bom.toByteArray() + text.toUtf8();
+}
+
+// The reason the bytes hold more than the game reads of a list file, if they do.
+std::optional<QString> exceededLimit(QByteArrayView bytes)
+{
+    const QByteArrayView text =
+        bytes.startsWith(ListFileUtf8Bom) ? bytes.sliced(ListFileUtf8Bom.size()) : bytes;
+    if (text.size() > ListFileByteLimit)
+        return QStringLiteral("the comment takes %1 bytes, more than the %2 a list file holds")
+            .arg(text.size())
+            .arg(ListFileByteLimit);
+    qsizetype lineNumber = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(LineEnd, start);
+        if (end < 0)
+            end = text.size();
+        if (++lineNumber > ListFileLineCountLimit)
+            return QStringLiteral("the comment has more than the %1 lines a list file holds")
+                .arg(ListFileLineCountLimit);
+        if (end - start > ListFileLineLimit)
+            return QStringLiteral("line %1 of the comment takes %2 bytes, more than the %3 a "
+                                  "list file line holds")
+                .arg(lineNumber)
+                .arg(end - start)
+                .arg(ListFileLineLimit);
+        start = end + LineEnd.size();
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QByteArray> encodeListFile(const QString &comment, QString *error)
+QStringList commentLines(const QString &comment)
 {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = comment.split(lineEnd);
     if (lines.last().isEmpty())
         lines.removeLast();
-    QString text;
-    for (const QString &line : std::as_const(lines))
-        text += line + QLatin1String("\r\n");
+    return lines;
+}
 
-    const bool hasControl = std::any_of(text.cbegin(), text.cend(),
-                                        [](QChar c) { return isForbiddenControl(c.unicode()); });
-    QByteArray bytes;
-    if (hasControl || !survivesShiftJis(text, &bytes)) {
-        *error = describeFirstBadCharacter(comment);
+std::optional<QByteArray> encodeListFile(const QString &comment, QString *error)
+{
+    const QStringList lines = commentLines(comment);
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const std::optional<QString> bad = badCharacterIn(lines.at(i), i + 1)) {
+            *error = *bad;
+            return std::nullopt;
+        }
+        text += lines.at(i) + QLatin1String(LineEnd);
+    }
+    const QByteArray bytes = listFileBytes(text);
+    if (const std::optional<QString> exceeded = exceededLimit(bytes)) {
+        *error = *exceeded;
+        return std::nullopt;
+    }
+    // The rules above should leave nothing the game would show otherwise.
+    if (decodeListFile(bytes) != lines) {
+        *error = QStringLiteral("the comment cannot be written so that the game shows it whole");
         return std::nullopt;
     }
     return bytes;
 }
 
-std::optional<QString> readCommentFile(const QString &path, QString *error)
+std::optional<QString> readCommentFile(const QByteArray &nativePath, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error =
-            QStringLiteral("cannot read the comment file %1: %2").arg(path, file.errorString());
+    const QString path = QFile::decodeName(nativePath);
+    QString reason;
+    const std::optional<QByteArray> bytes =
+        readRegularFile(nativePath, ListFileUtf8Bom.size() + ListFileByteLimit + 1, &reason);
+    if (!bytes) {
+        *error = QStringLiteral("cannot read the comment file %1: %2").arg(path, reason);
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error =
-            QStringLiteral("cannot read the comment file %1: %2").arg(path, file.errorString());
+    const QByteArrayView text = QByteArrayView(*bytes).startsWith(ListFileUtf8Bom)
+                                    ? QByteArrayView(*bytes).sliced(ListFileUtf8Bom.size())
+                                    : QByteArrayView(*bytes);
+    if (text.size() > ListFileByteLimit) {
+        *error = QStringLiteral("the comment file %1 is larger than the %2 bytes a list file holds")
+                     .arg(path)
+                     .arg(ListFileByteLimit);
         return std::nullopt;
     }
     QStringDecoder decoder(QStringConverter::Utf8);
-    const QString text = decoder.decode(bytes);
+    const QString comment = decoder.decode(text);
     if (decoder.hasError()) {
         *error = QStringLiteral("the comment file %1 is not UTF-8 text").arg(path);
         return std::nullopt;
     }
-    return text;
+    return comment;
 }
 
 } // namespace setformat

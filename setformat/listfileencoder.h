@@ -3,20 +3,29 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace setformat {
 
-// The bytes of a list file holding the given comment: Shift-JIS, each line ended by
-// CR LF whatever line ends the text came with; a final line end adds no empty line.
-// Fails, naming the first offending character, when the text holds a character that
-// Shift-JIS cannot represent or a control character (the game's reader stops at
-// character 26, so such text would not come back whole).
+// The lines a comment consists of: it is split at CR LF, a lone CR or a lone LF, and a
+// line end at the very end adds no empty line.
+QStringList commentLines(const QString &comment);
+
+// The bytes of a list file holding the given comment, each line ended by CR LF. The
+// file is Shift-JIS when the comment can be written so and the game reads those bytes
+// back as Shift-JIS; otherwise it is UTF-8 after a byte-order mark. Either way the game
+// shows exactly commentLines(comment). Fails, with the reason, for a comment it would
+// not show whole: one holding a control character other than tab (the game stops at
+// character 26), a line longer than ListFileLineLimit bytes, more than
+// ListFileLineCountLimit lines or more than ListFileByteLimit bytes.
 std::optional<QByteArray> encodeListFile(const QString &comment, QString *error);
 
-// The text of a UTF-8 comment file, or nothing (with the reason) when it cannot be read
-// or is not valid UTF-8. A leading byte order mark is dropped.
-std::optional<QString> readCommentFile(const QString &path, QString *error);
+// The text of a UTF-8 comment file, or nothing (with the reason) when it is no regular
+// file, cannot be read, is larger than a list file may be or is not valid UTF-8. The
+// file is read as the game reads a list file: without blocking, and no further than
+// that limit. A leading byte-order mark is dropped.
+std::optional<QString> readCommentFile(const QByteArray &nativePath, QString *error);
 
 } // namespace setformat

@@ -2,6 +2,7 @@
 #include "setformat/listfiledecoder.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -27,6 +28,10 @@ private Q_SLOTS:
     void initTestCase();
     void decode_data();
     void decode();
+    void encodingOfTextsValidInBoth_data();
+    void encodingOfTextsValidInBoth();
+    void onlyTheStartOfALongFileCounts_data();
+    void onlyTheStartOfALongFileCounts();
 };
 
 void TestListFileDecoder::initTestCase()
@@ -94,8 +99,8 @@ void TestListFileDecoder::decode_data()
                                     << QStringList{u"春の花畑"_qs, u"撮影：山田"_qs};
     QTest::newRow("utf-8 without bom")
         << u"春の花畑\n撮影：山田"_qs.toUtf8() << QStringList{u"春の花畑"_qs, u"撮影：山田"_qs};
-    QTest::newRow("utf-8 also valid as shift-jis reads as utf-8")
-        << QByteArray("\xc3\xa9") << QStringList{u"é"_qs};
+    QTest::newRow("utf-8 also valid as shift-jis, in a word")
+        << QByteArray("Caf\xc3\xa9") << QStringList{u"Café"_qs};
     QTest::newRow("short hiragana in utf-8")
         << u"こんにちは"_qs.toUtf8() << QStringList{u"こんにちは"_qs};
     QTest::newRow("bom alone") << Bom << QStringList{};
@@ -136,6 +141,82 @@ void TestListFileDecoder::decode()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(decodeListFile(bytes), lines);
+}
+
+void TestListFileDecoder::encodingOfTextsValidInBoth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("encoding"); // how the text was written
+
+    // Shift-JIS whose bytes happen to be well-formed UTF-8 too
+    for (const QString &text :
+         {u"ﾃｽ"_qs, u"爲　"_qs, u"ﾈｺ"_qs, u"ﾈｺ ﾘｽ"_qs, u"ﾒｰ"_qs, u"ﾃｨ"_qs, u"ｺﾝﾃｽﾄ ﾃｽ"_qs})
+        QTest::newRow(qPrintable(QStringLiteral("Shift-JIS ") + text))
+            << text << QByteArray("Shift_JIS");
+    // hand-written UTF-8 whose bytes happen to be well-formed Shift-JIS too
+    for (const QString &text :
+         {u"こんにちは"_qs, u"Café"_qs, u"Café au lait"_qs, u"naïve"_qs, u"Zürich"_qs, u"Ça va"_qs,
+          u"25°C"_qs, u"Wait…"_qs, u"ありがとう"_qs, u"カメラ"_qs, u"señor"_qs})
+        QTest::newRow(qPrintable(QStringLiteral("UTF-8 ") + text)) << text << QByteArray("UTF-8");
+}
+
+void TestListFileDecoder::encodingOfTextsValidInBoth()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, encoding);
+    QStringEncoder encoder(encoding.constData());
+    const QByteArray bytes = encoder.encode(text);
+    QVERIFY(!encoder.hasError());
+    // the case in question: either reading is well-formed
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder shiftJis("Shift_JIS");
+    utf8.decode(bytes);
+    shiftJis.decode(bytes);
+    QVERIFY(!utf8.hasError() && !shiftJis.hasError());
+
+    QCOMPARE(listFileEncoding(bytes),
+             encoding == "UTF-8" ? ListFileEncoding::Utf8 : ListFileEncoding::ShiftJis);
+    QCOMPARE(decodeListFile(bytes), QStringList{text});
+}
+
+void TestListFileDecoder::onlyTheStartOfALongFileCounts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("lineCount");
+    QTest::addColumn<QString>("lastLine");
+
+    QByteArray numbered;
+    for (int i = 1; i <= ListFileLineCountLimit + 5; ++i)
+        numbered += QByteArray::number(i) + "\n";
+    QTest::newRow("more lines than the limit")
+        << numbered << ListFileLineCountLimit << QString::number(ListFileLineCountLimit);
+
+    // 200-byte lines: the limit cuts line 5243 after 176 bytes, which goes as well
+    const QByteArray line = QByteArray(199, 'x') + '\n';
+    const QByteArray long100 = line.repeated(ListFileByteLimit / line.size() + 10);
+    const qsizetype whole = ListFileByteLimit / line.size();
+    QTest::newRow("longer than the byte limit") << long100 << whole << QString(199, u'x');
+    QTest::newRow("limit after a bom") << Bom + long100 << whole << QString(199, u'x');
+
+    QByteArray exact = line.repeated(whole);
+    exact += QByteArray(ListFileByteLimit - exact.size() - 1, 'y') + '\n';
+    QTest::newRow("exactly the byte limit keeps its last line")
+        << exact << whole + 1 << QString(ListFileByteLimit - whole * line.size() - 1, u'y');
+
+    QTest::newRow("end-of-file mark beyond the limit is never seen")
+        << long100 + "\x1a" << whole << QString(199, u'x');
+    QTest::newRow("one endless line") << QByteArray(ListFileByteLimit * 2, 'z') << qsizetype(1)
+                                      << QString(ListFileLineLimit, u'z');
+}
+
+void TestListFileDecoder::onlyTheStartOfALongFileCounts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, lineCount);
+    QFETCH(QString, lastLine);
+    const QStringList lines = decodeListFile(bytes);
+    QCOMPARE(lines.size(), lineCount);
+    QCOMPARE(lines.last(), lastLine);
 }
 
 QTEST_APPLESS_MAIN(TestListFileDecoder)

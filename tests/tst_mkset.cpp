@@ -3,8 +3,10 @@
 // set, their pixels and comment, and every failure with its message, exit code and an
 // untouched folder.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <functional>
@@ -48,13 +51,48 @@ QImage stripes()
     return image;
 }
 
-// A GIF whose header claims 65000 x 65000 pixels, 16 GB once decoded.
-QByteArray absurdGif()
+// A small GIF whose header claims a huge picture.
+QByteArray absurdGif(quint16 width, quint16 height)
 {
-    QByteArray gif("GIF89a\xe8\xfd\xe8\xfd\x00\x00\x00", 13);
-    gif += QByteArray("\x2c\x00\x00\x00\x00\xe8\xfd\xe8\xfd\x00\x08", 11);
+    const auto le = [](quint16 v) { return QByteArray(1, char(v & 0xff)) + char(v >> 8); };
+    QByteArray gif = "GIF89a" + le(width) + le(height) + QByteArray(3, '\0');
+    gif += "\x2c" + QByteArray(4, '\0') + le(width) + le(height) + QByteArray("\x00\x08", 2);
     gif += QByteArray(20, '\0') + ';';
     return gif;
+}
+
+QByteArray cutOffJpeg()
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    quadrants().scaled(400, 400).save(&buffer, "JPEG");
+    return jpeg.first(jpeg.size() * 2 / 3);
+}
+
+// Makes the file a failure case needs, its kind told by its name.
+void makeFixture(const QString &path)
+{
+    if (path.endsWith(u'/')) {
+        QVERIFY(QDir().mkpath(path));
+        return;
+    }
+    if (path.endsWith(QLatin1String(".fifo"))) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return;
+    }
+    QByteArray contents("caf\xe9\n"); // not UTF-8
+    if (path.endsWith(QLatin1String("huge.gif")))
+        contents = absurdGif(65000, 65000); // 16 GB once decoded
+    else if (path.endsWith(QLatin1String("tall.gif")))
+        contents = absurdGif(14136, 18017); // 62 bytes, 1 GB once decoded
+    else if (path.endsWith(QLatin1String("cut.jpg")))
+        contents = cutOffJpeg();
+    else if (path.endsWith(QLatin1String("long.txt")))
+        contents = QByteArray(1024 * 1024 + 1, 'x');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
 }
 
 QStringList setNames(const QString &name)
@@ -74,7 +112,8 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         QFile file(dir.filePath(name));
-        entries.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<dir>"));
+        const bool readable = QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
+        entries.insert(name, readable ? file.readAll() : QByteArray("<not a file>"));
     }
     return entries;
 }
@@ -108,8 +147,8 @@ private Q_SLOTS:
 
     void writesSixteenTilesOfThePicture_data();
     void writesSixteenTilesOfThePicture();
-    void listFileHoldsTheCommentInShiftJis_data();
-    void listFileHoldsTheCommentInShiftJis();
+    void listFileHoldsTheComment_data();
+    void listFileHoldsTheComment();
     void cropAndStretchDifferOnAWidePicture_data();
     void cropAndStretchDifferOnAWidePicture();
     void drawsVectorPicturesAtTheTileSize_data();
@@ -186,29 +225,37 @@ void TestMkset::writesSixteenTilesOfThePicture()
     }
 }
 
-void TestMkset::listFileHoldsTheCommentInShiftJis_data()
+void TestMkset::listFileHoldsTheComment_data()
 {
     QTest::addColumn<QByteArray>("commentFile"); // UTF-8 bytes, or empty for --comment
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("utf8"); // written as UTF-8 after a byte-order mark
 
     const QString japanese = QStringLiteral("標準の絵柄\nSunny day ①\\~\n");
     const QString crlf = QStringLiteral("標準の絵柄\r\nSunny day ①\\~\r\n");
-    QTest::newRow("--comment") << QByteArray() << japanese << crlf;
-    QTest::newRow("--comment-file") << japanese.toUtf8() << QString() << crlf;
+    QTest::newRow("--comment") << QByteArray() << japanese << crlf << false;
+    QTest::newRow("--comment-file") << japanese.toUtf8() << QString() << crlf << false;
     QTest::newRow("--comment-file with BOM, CR LF and no final line end")
         << QByteArray("\xef\xbb\xbf") + QStringLiteral("はい\r\n\r\nhi").toUtf8() << QString()
-        << QStringLiteral("はい\r\n\r\nhi\r\n");
+        << QStringLiteral("はい\r\n\r\nhi\r\n") << false;
     QTest::newRow("lone CR") << QByteArray() << QStringLiteral("a\rb")
-                             << QStringLiteral("a\r\nb\r\n");
-    QTest::newRow("no comment") << QByteArray() << QString() << QString();
+                             << QStringLiteral("a\r\nb\r\n") << false;
+    QTest::newRow("no comment") << QByteArray() << QString() << QString() << false;
+    QTest::newRow("outside Shift-JIS") << QByteArray() << QStringLiteral("ok\nCafé au lait")
+                                       << QStringLiteral("ok\r\nCafé au lait\r\n") << true;
+    QTest::newRow("emoji from a file") << QStringLiteral("a\r\nxy\U0001F600").toUtf8() << QString()
+                                       << QStringLiteral("a\r\nxy\U0001F600\r\n") << true;
+    QTest::newRow("half-width katakana")
+        << QByteArray() << QStringLiteral("ﾃｽ") << QStringLiteral("ﾃｽ\r\n") << false;
 }
 
-void TestMkset::listFileHoldsTheCommentInShiftJis()
+void TestMkset::listFileHoldsTheComment()
 {
     QFETCH(QByteArray, commentFile);
     QFETCH(QString, comment);
     QFETCH(QString, expected);
+    QFETCH(bool, utf8);
 
     QStringList arguments{QStringLiteral("-o"), m_out};
     if (!commentFile.isEmpty()) {
@@ -228,6 +275,10 @@ void TestMkset::listFileHoldsTheCommentInShiftJis()
     QFile list(m_out + QStringLiteral("/hi.LST"));
     QVERIFY(list.open(QIODevice::ReadOnly));
     const QByteArray bytes = list.readAll();
+    if (utf8) {
+        QCOMPARE(bytes, QByteArray("\xef\xbb\xbf") + expected.toUtf8());
+        return;
+    }
     QStringDecoder shiftJis("Shift_JIS");
     QCOMPARE(shiftJis.decode(bytes), expected);
     QVERIFY(!shiftJis.hasError());
@@ -343,14 +394,34 @@ void TestMkset::failsWithOneLineAndWritesNothing_data()
     QTest::newRow("absurdly large picture")
         << QStringLiteral("huge.gif") << QStringList{QStringLiteral("huge.gif")}
         << QStringLiteral("cannot read the picture huge.gif: 65000 x 65000 pixels is too large");
-    QTest::newRow("comment Shift-JIS cannot hold")
-        << QString() << QStringList{QStringLiteral("-c"), QStringLiteral("ok\nCafé"), pic}
-        << QStringLiteral("the comment cannot be written in Shift-JIS: \"é\" (U+00E9) in line 2, "
-                          "column 4");
-    QTest::newRow("emoji after CR LF lines")
+    QTest::newRow("tiny file of a large picture")
+        << QStringLiteral("tall.gif") << QStringList{QStringLiteral("tall.gif")}
+        << QStringLiteral("cannot read the picture tall.gif: 14136 x 18017 pixels is too large");
+    QTest::newRow("cut-off JPEG") << QStringLiteral("cut.jpg")
+                                  << QStringList{QStringLiteral("cut.jpg")}
+                                  << QStringLiteral(
+                                         "cannot read the picture cut.jpg: the file is cut off");
+    QTest::newRow("picture is a FIFO")
+        << QStringLiteral("pic.fifo") << QStringList{QStringLiteral("pic.fifo")}
+        << QStringLiteral("cannot read the picture pic.fifo: not a file");
+    QTest::newRow("comment line too long")
+        << QString() << QStringList{QStringLiteral("-c"), QString(256, u'x'), pic}
+        << QStringLiteral("line 1 of the comment takes 256 bytes, more than the 255");
+    QTest::newRow("comment file a FIFO")
+        << QStringLiteral("comment.fifo")
+        << QStringList{QStringLiteral("--comment-file"), QStringLiteral("comment.fifo"), pic}
+        << QStringLiteral("cannot read the comment file comment.fifo: not a regular file");
+    QTest::newRow("comment file a device")
         << QString()
-        << QStringList{QStringLiteral("-c"), QStringLiteral("a\r\nb\r\nxy\U0001F600"), pic}
-        << QStringLiteral("(U+1F600) in line 3, column 3");
+        << QStringList{QStringLiteral("--comment-file"), QStringLiteral("/dev/zero"), pic}
+        << QStringLiteral("cannot read the comment file /dev/zero: not a regular file");
+    QTest::newRow("comment file too large")
+        << QStringLiteral("long.txt")
+        << QStringList{QStringLiteral("--comment-file"), QStringLiteral("long.txt"), pic}
+        << QStringLiteral("the comment file long.txt is larger than the 1048576 bytes");
+    QTest::newRow("--help-all is no option")
+        << QString() << QStringList{QStringLiteral("--help-all"), pic}
+        << QStringLiteral("Unknown option 'help-all'.");
     QTest::newRow("control character")
         << QString() << QStringList{QStringLiteral("-c"), QStringLiteral("a\x1a"), pic}
         << QStringLiteral("the comment holds the control character U+001A in line 1, column 2");
@@ -410,13 +481,8 @@ void TestMkset::failsWithOneLineAndWritesNothing()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    if (fixture.endsWith(u'/')) {
-        QVERIFY(QDir(m_dir->path()).mkpath(fixture));
-    } else if (!fixture.isEmpty()) {
-        QFile file(m_dir->filePath(fixture));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fixture.endsWith(QLatin1String(".gif")) ? absurdGif() : QByteArray("caf\xe9\n"));
-    }
+    if (!fixture.isEmpty())
+        makeFixture(m_dir->filePath(fixture));
     const auto before = snapshot(m_dir->path());
     const auto outBefore = snapshot(m_out);
 
