@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -137,6 +138,43 @@ Run runTool(const QStringList &arguments, const QString &workingDir,
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// The tool run under strace with the given options; a killed run gives exit code -1.
+Run runTraced(const QStringList &straceOptions, const QStringList &arguments,
+              const QString &workingDir)
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDir);
+    process.start(QStringLiteral("strace"),
+                  QStringList{QStringLiteral("-f"), QStringLiteral("-qq")} + straceOptions +
+                      QStringList{QStringLiteral(QUADRELLE_MKSET)} + arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    const bool normal = process.exitStatus() == QProcess::NormalExit && process.exitCode() < 128;
+    return {normal ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+bool straceWorks()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("strace"), {QStringLiteral("-qq"), QStringLiteral("-o"),
+                                           QStringLiteral("/dev/null"), QStringLiteral("true")});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+// The files of set name in a snapshot, hidden files of the tool as well.
+QMap<QString, QByteArray> setPart(const QMap<QString, QByteArray> &files, const QString &name)
+{
+    QMap<QString, QByteArray> part;
+    const QStringList names = setNames(name);
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (names.contains(it.key()) || it.key().startsWith(u'.'))
+            part.insert(it.key(), it.value());
+    }
+    return part;
+}
+
 } // namespace
 
 class TestMkset : public QObject {
@@ -160,6 +198,11 @@ private Q_SLOTS:
     void failsWithOneLineAndWritesNothing();
     void forceReplacesAWholeSet();
     void failedWriteKeepsTheOldSet();
+
+    void killedAtAnyRenameLeavesAWholeSetOrNone_data();
+    void killedAtAnyRenameLeavesAWholeSetOrNone();
+    void fullDiskSaysSo();
+    void keepsTheBytesOfAName();
 
     void helpDescribesTheOptions();
 
@@ -543,6 +586,134 @@ void TestMkset::failedWriteKeepsTheOldSet()
     QCOMPARE(snapshot(m_out), before);
 }
 
+void TestMkset::killedAtAnyRenameLeavesAWholeSetOrNone_data()
+{
+    QTest::addColumn<bool>("overOldSet");
+    QTest::newRow("new set") << false;
+    QTest::newRow("--force over an old set") << true;
+}
+
+void TestMkset::killedAtAnyRenameLeavesAWholeSetOrNone()
+{
+    QFETCH(bool, overOldSet);
+    if (!straceWorks()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("strace cannot trace here");
+        QSKIP("strace is missing or may not trace here");
+    }
+    const QString picture = m_dir->filePath(QStringLiteral("quadrants.png"));
+    const auto makeIn = [&](const QString &folder, const QStringList &options) {
+        return QStringList{QStringLiteral("-o"), folder, picture, QStringLiteral("hi")} + options;
+    };
+    const QStringList oldOptions{QStringLiteral("-s"), QStringLiteral("8"), QStringLiteral("-c"),
+                                 QStringLiteral("old")};
+    const QStringList newOptions{QStringLiteral("-f"), QStringLiteral("-s"), QStringLiteral("10"),
+                                 QStringLiteral("-c"), QStringLiteral("new")};
+    QMap<QString, QByteArray> oldSet;
+    QMap<QString, QByteArray> newSet;
+    for (const auto &[set, options] : {std::pair{&oldSet, oldOptions}, {&newSet, newOptions}}) {
+        const QString folder = m_dir->filePath(set == &oldSet ? "ref-old" : "ref-new");
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(runTool(makeIn(folder, options), m_dir->path()).exitCode, 0);
+        *set = snapshot(folder);
+        QCOMPARE(set->size(), 17);
+    }
+
+    const auto freshFolder = [&](int round) {
+        const QString folder = m_dir->filePath(QStringLiteral("round%1").arg(round));
+        QDir().mkdir(folder);
+        for (auto it = oldSet.cbegin(); overOldSet && it != oldSet.cend(); ++it) {
+            QFile file(folder + u'/' + it.key());
+            if (file.open(QIODevice::WriteOnly))
+                file.write(it.value());
+        }
+        return folder;
+    };
+    // how many renames a whole run makes
+    const QString log = m_dir->filePath(QStringLiteral("renames.log"));
+    QCOMPARE(runTraced({QStringLiteral("-e"), QStringLiteral("trace=renameat2"),
+                        QStringLiteral("-o"), log},
+                       makeIn(freshFolder(0), newOptions), m_dir->path())
+                 .exitCode,
+             0);
+    QFile logFile(log);
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    const int renames = int(logFile.readAll().count("renameat2("));
+    QCOMPARE(renames, overOldSet ? 35 : 18); // the journal, then each file (and its old one)
+
+    const QStringList otherSet{picture, QStringLiteral("other")};
+    for (int kill = 1; kill <= renames; ++kill) {
+        const QString folder = freshFolder(kill);
+        const Run killed =
+            runTraced({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                       QStringLiteral("trace=renameat2"), QStringLiteral("-e"),
+                       QStringLiteral("inject=renameat2:signal=SIGKILL:when=%1").arg(kill)},
+                      makeIn(folder, newOptions), m_dir->path());
+        QCOMPARE(killed.exitCode, -1);
+        // Load sees a set by its list file only: when that is there, the set is whole
+        auto left = setPart(snapshot(folder), QStringLiteral("hi"));
+        left.removeIf([](const auto &file) { return file.key().startsWith(u'.'); });
+        if (left.contains(QStringLiteral("hi.LST")))
+            QVERIFY2(left == oldSet || left == newSet, qPrintable(QString::number(kill)));
+
+        // the next run in the folder, itself killed at its first rename, then one that is not
+        runTraced({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                   QStringLiteral("trace=renameat2"), QStringLiteral("-e"),
+                   QStringLiteral("inject=renameat2:signal=SIGKILL:when=1")},
+                  QStringList{QStringLiteral("-o"), folder} + otherSet, m_dir->path());
+        QCOMPARE(runTool(QStringList{QStringLiteral("-f"), QStringLiteral("-o"), folder} + otherSet,
+                         m_dir->path())
+                     .exitCode,
+                 0);
+        const auto after = setPart(snapshot(folder), QStringLiteral("hi"));
+        const bool wholeOrNone =
+            after == oldSet || after == newSet || (!overOldSet && after.isEmpty());
+        QVERIFY2(wholeOrNone, qPrintable(QStringLiteral("killed at rename %1 of %2, left %3")
+                                             .arg(kill)
+                                             .arg(renames)
+                                             .arg(QStringList(after.keys()).join(u' '))));
+        QCOMPARE(snapshot(folder).size(), after.size() + 17); // nothing else but "other"
+    }
+}
+
+void TestMkset::fullDiskSaysSo()
+{
+    if (!straceWorks())
+        QSKIP("strace is missing or may not trace here");
+    // the first write is that of the first file of the set
+    const Run run =
+        runTraced({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                   QStringLiteral("trace=write"), QStringLiteral("-e"),
+                   QStringLiteral("inject=write:error=ENOSPC:when=1")},
+                  {QStringLiteral("-o"), m_out, QStringLiteral("quadrants.png")}, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(": No space left on device\n"), run.err.constData());
+    QVERIFY(snapshot(m_out).isEmpty());
+}
+
+void TestMkset::keepsTheBytesOfAName()
+{
+    // QProcess passes arguments as UTF-8, so a shell hands over the raw byte
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    process.start(
+        QStringLiteral("bash"),
+        {QStringLiteral("-c"),
+         QStringLiteral("exec \"$0\" -s 4 -o out quadrants.png \"$(printf 'na\\377me')\""),
+         QStringLiteral(QUADRELLE_MKSET)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    for (const QByteArray &name : {QByteArray("na\xffme.LST"), QByteArray("na\xffme15.BMP")}) {
+        struct stat status {};
+        QVERIFY2(::stat((QFile::encodeName(m_out) + '/' + name).constData(), &status) == 0,
+                 name.constData());
+    }
+    // nothing else, and under no other name
+    const std::filesystem::path out(QFile::encodeName(m_out).toStdString());
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(out), {}), 17);
+    std::filesystem::remove_all(out); // QTemporaryDir would not find these names
+}
+
 void TestMkset::helpDescribesTheOptions()
 {
     const Run run = runTool({QStringLiteral("--help")}, m_dir->path());
@@ -550,6 +721,7 @@ void TestMkset::helpDescribesTheOptions()
     for (const char *option : {"--output-dir", "--tile-size", "--stretch", "--comment <text>",
                                "--comment-file", "--force", "NAME00.BMP", "Shift-JIS"})
         QVERIFY2(run.out.contains(option), option);
+    QVERIFY(!run.out.contains("--help-all"));
 }
 
 QTEST_GUILESS_MAIN(TestMkset)
