@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -17,6 +18,16 @@ namespace {
 QString textOf(const OpenDialog::Filter &filter)
 {
     return filter.description + QStringLiteral(" (") + filter.pattern + u')';
+}
+
+// The program keeps no settings, but a QFileDialog saves its history and last folder
+// through QSettings("QtProject") whenever it is destroyed, with no way to turn that
+// off. So Qt's user settings go below /dev/null, where no folder can ever be made: the
+// dialog reads no old state there, and its save fails before anything is written.
+void keepNoUserSettings()
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 } // namespace
@@ -44,6 +55,7 @@ QStringList OpenDialog::filterTexts() const
 
 bool OpenDialog::execute(QWidget *parent)
 {
+    keepNoUserSettings();
     // Made afresh for every run: a file dialog is costly to build, and most runs of
     // the program never open one.
     QFileDialog dialog(parent);

@@ -7,19 +7,24 @@
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "picturesets/opendialog.h"
+#include "setformat/listfiledecoder.h"
 #include "widgets/image.h"
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
 
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,10 +49,17 @@ struct Shown {
 
 class TestPictureSets : public QObject {
     Q_OBJECT
+public:
+    explicit TestPictureSets(const QString &home)
+        : m_home(home)
+    {}
+
 private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    // first: before any other Load could have left the file it looks for
+    void loadWritesNothing();
     void loadSetFromAnotherFolder();
     void baseNameFromTypedNames_data();
     void baseNameFromTypedNames();
@@ -58,6 +70,8 @@ private Q_SLOTS:
     void loadAfterGiveUp();
     void commentReplacesTypedEditsAndWritesNothing();
     void commentOnAFolderShowsTheErrorBox();
+    void commentReadsOnlyTheStartOfAFile_data();
+    void commentReadsOnlyTheStartOfAFile();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -68,6 +82,7 @@ private:
 
     std::unique_ptr<ProgramFixture> m_program;
     QString m_lastOffered;
+    QString m_home;
 };
 
 void TestPictureSets::initTestCase()
@@ -311,5 +326,76 @@ void TestPictureSets::commentOnAFolderShowsTheErrorBox()
     QCOMPARE(shown.text, QStringLiteral("ファイル odd.LST は開けません。"));
 }
 
-QTEST_MAIN(TestPictureSets)
+void TestPictureSets::loadWritesNothing()
+{
+    const auto homeEntries = [this] {
+        QStringList entries;
+        QDirIterator it(m_home,
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(it.next() + u' ' +
+                           it.fileInfo().lastModified().toString(Qt::ISODateWithMs));
+        return entries;
+    };
+    const QStringList before = homeEntries();
+    const QString picked = m_program->pictures().filePath(QStringLiteral("hi.LST"));
+    const QDateTime listModified = QFileInfo(picked).lastModified();
+
+    load(picked);
+    QCOMPARE(form().baseName(), QStringLiteral("hi"));
+    load(QString()); // and a cancelled one; each dialog is gone once its run ends
+
+    QCOMPARE(homeEntries(), before);
+    QCOMPARE(QFileInfo(picked).lastModified(), listModified);
+}
+
+void TestPictureSets::commentReadsOnlyTheStartOfAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qsizetype>("lines"); // 0 for the error box
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero") << qsizetype(0);
+    QTest::newRow("FIFO without a writer") << QStringLiteral("fifo") << qsizetype(0);
+    QTest::newRow("two million short lines") << QStringLiteral("lines") << qsizetype(10000);
+    QTest::newRow("a sparse gigabyte") << QStringLiteral("sparse") << qsizetype(1);
+}
+
+void TestPictureSets::commentReadsOnlyTheStartOfAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(qsizetype, lines);
+    const QString list = m_program->pictures().filePath(QStringLiteral("hi.LST"));
+    QVERIFY(QFile::remove(list));
+    if (kind.startsWith(u'/')) {
+        QVERIFY(QFile::link(kind, list));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    } else {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("lines"))
+            file.write(QByteArray("ab\n").repeated(2000000));
+        else
+            QVERIFY(file.resize(qint64(1) << 30)); // a hole: no disk space taken
+    }
+    const Shown shown = comment();
+    QCOMPARE(shown.errorBox, lines == 0);
+    QCOMPARE(shown.commentWindow, lines > 0);
+    QCOMPARE(shown.lines.size(), lines);
+    if (kind == QLatin1String("sparse"))
+        QCOMPARE(shown.lines.constFirst(), QString(ListFileLineLimit, QChar(0)));
+}
+
+int main(int argc, char *argv[])
+{
+    // A home of its own, set before Qt first looks where settings go: whatever the
+    // program writes there shows.
+    QTemporaryDir home;
+    for (const char *variable :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(variable, QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+    TestPictureSets test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_picturesets.moc"
