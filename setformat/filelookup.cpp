@@ -4,10 +4,21 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// Qt takes a path that starts with ":" for one of its resources, never for a file.
+QString onDisk(const QString &path)
+{
+    return path.startsWith(u':') ? QStringLiteral("./") + path : path;
+}
+
+} // namespace
+
 QString findFileIgnoringCase(const QString &folder, const QString &name)
 {
-    const QString exact =
-        (folder.isEmpty() || folder == QLatin1String(".")) ? name : QDir(folder).filePath(name);
+    const QString exact = (folder.isEmpty() || folder == QLatin1String("."))
+                              ? onDisk(name)
+                              : QDir(folder).path() + u'/' + name;
     const QFileInfo exactInfo(exact);
     if (name.isEmpty() || exactInfo.exists())
         return exact;

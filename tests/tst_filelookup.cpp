@@ -42,7 +42,7 @@ void TestFileLookup::cleanup()
 void TestFileLookup::createFiles(const QStringList &names)
 {
     for (const QString &name : names) {
-        const QString path = m_dir->filePath(name);
+        const QString path = m_dir->path() + u'/' + name; // filePath() takes ":x" for a resource
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -77,6 +77,8 @@ void TestFileLookup::lookup_data()
                                         << "hi00.BMP" << false;
     QTest::newRow("missing") << QStringList{"hi00.BMP"} << "hi01.BMP"
                              << "hi01.BMP" << false;
+    QTest::newRow("colon first is no resource") << QStringList{":flower.LST"} << ":FLOWER.LST"
+                                                << ":flower.LST" << true;
     QTest::newRow("missing folder") << QStringList{} << "none/hi.LST"
                                     << "none/hi.LST" << false;
 }
@@ -90,7 +92,7 @@ void TestFileLookup::lookup()
     createFiles(files);
 
     const QString path = findFileIgnoringCase(m_dir->path(), name);
-    QCOMPARE(path, m_dir->filePath(found));
+    QCOMPARE(path, m_dir->path() + u'/' + found);
     QCOMPARE(QFileInfo::exists(path), exists);
 }
 
@@ -110,6 +112,7 @@ void TestFileLookup::relativeToCurrentDirectory()
     QCOMPARE(findFileIgnoringCase(folder, "hi.LST"), "hi.LST");
     QCOMPARE(findFileIgnoringCase(folder, "flower00.BMP"), "flower00.bmp");
     QCOMPARE(findFileIgnoringCase(folder, "flower01.BMP"), "flower01.BMP");
+    QCOMPARE(findFileIgnoringCase(folder, ":x.LST"), "./:x.LST");
 }
 
 QTEST_APPLESS_MAIN(TestFileLookup)

@@ -15,6 +15,7 @@ declare -A allowed=(
     [dialogs]="widgets resources"
     [app]="widgets resources game setformat sound picturesets dialogs"
     [mkset]="setformat game"
+    [fuzz]="setformat game mkset"
 )
 
 status=0
