@@ -144,6 +144,12 @@ Run runTraced(const QStringList &straceOptions, const QStringList &arguments,
 {
     QProcess process;
     process.setWorkingDirectory(workingDir);
+    // LeakSanitizer stops the process to look for leaks, which it cannot under a tracer
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":detect_leaks=0"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral("strace"),
                   QStringList{QStringLiteral("-f"), QStringLiteral("-qq")} + straceOptions +
                       QStringList{QStringLiteral(QUADRELLE_MKSET)} + arguments);
@@ -678,17 +684,28 @@ void TestMkset::killedAtAnyRenameLeavesAWholeSetOrNone()
 
 void TestMkset::fullDiskSaysSo()
 {
-    if (!straceWorks())
-        QSKIP("strace is missing or may not trace here");
-    // the first write is that of the first file of the set
-    const Run run =
-        runTraced({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
-                   QStringLiteral("trace=write"), QStringLiteral("-e"),
-                   QStringLiteral("inject=write:error=ENOSPC:when=1")},
-                  {QStringLiteral("-o"), m_out, QStringLiteral("quadrants.png")}, m_dir->path());
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(": No space left on device\n"), run.err.constData());
-    QVERIFY(snapshot(m_out).isEmpty());
+    // A 64 kB tmpfs, mounted in a mount namespace of the tool's own; the 16 tiles of 100
+    // pixels need 480 kB. The folder's entries are listed before the namespace ends.
+    const QString script = QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77\n"
+                                          "\"$2\" -s 100 -o \"$1\" \"$3\"; status=$?\n"
+                                          "ls -A \"$1\"; exit $status");
+    QProcess process;
+    process.start(QStringLiteral("unshare"),
+                  {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                   QStringLiteral("sh"), m_out, QStringLiteral(QUADRELLE_MKSET),
+                   m_dir->filePath(QStringLiteral("quadrants.png"))});
+    QVERIFY(process.waitForFinished(60000));
+    if (process.exitCode() == 77 || process.error() == QProcess::FailedToStart) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("cannot mount a small tmpfs here");
+        QSKIP("cannot mount a small tmpfs here (no user namespaces)");
+    }
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("cannot write into the folder") &&
+                 err.endsWith(": No space left on device\n"),
+             err.constData());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray()); // the full folder is empty again
 }
 
 void TestMkset::keepsTheBytesOfAName()
