@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The case-insensitive lookup on folders of any file names: an exact name wins; a
 // loose match differs only in letter case and exists; without one, the exact path comes
 // back. The input is up to four names, one a line; the last is looked up, the others are

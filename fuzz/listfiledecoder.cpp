@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list-file decoder on any bytes: bounded output, lines without line breaks, a
 // byte-order mark that always means UTF-8, and an end-of-file mark after which nothing
 // counts.

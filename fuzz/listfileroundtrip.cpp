@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set maker's list files on any comment: every comment it accepts comes back from
 // the game's decoder exactly, and every comment that fits a list file is accepted.
 #include "check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set maker's command line on any arguments (the input split at NUL bytes): it
 // fails with a reason or makes a request whose paths and name are bytes it was given.
 #include "check.h"

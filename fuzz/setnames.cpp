@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set names on any text: a base name is what is left after four code points,
 // never half a surrogate pair, and the names built from a base give that base back.
 #include "setformat/setnames.h"

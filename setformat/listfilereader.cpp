@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "setformat/listfilereader.h"
 
 #include "setformat/listfiledecoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list files the set maker writes: the game shows every comment the maker accepts
 // exactly as it was given, and the maker accepts every comment that fits a list file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the set maker's pictures: cut-off files are told from whole ones by their
 // structure, and a JPEG is decoded no larger than the set needs.
 
@@ -79,7 +80,7 @@ void TestPictureReader::jpegIsDecodedScaledDown()
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
     QVERIFY(gradient(3000, 2000).save(path, "JPEG"));
     QString error;
-    const QImage picture = mkset::readPicture(QFile::encodeName(path), 320, &error);
+    const QImage picture = mkset::readPicture(QFile::encodeName(path), &error, 320);
     QVERIFY2(!picture.isNull(), qPrintable(error));
     // no smaller than the set needs, and far from the full 24 MB
     QVERIFY(std::min(picture.width(), picture.height()) >= 320);

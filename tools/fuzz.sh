@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ (clang, with the address and undefined-behaviour
 # sanitizers) and runs each for a short while from its seed corpus. New inputs go to a
 # scratch corpus in the build folder, never into the repository; an input that breaks a

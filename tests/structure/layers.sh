@@ -15,7 +15,7 @@ declare -A allowed=(
     [dialogs]="widgets resources"
     [app]="widgets resources game setformat sound picturesets dialogs"
     [mkset]="setformat game"
-    [fuzz]="setformat game mkset"
+    [fuzz]="setformat game mkset picturesets"
 )
 
 status=0
