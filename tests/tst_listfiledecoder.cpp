@@ -149,8 +149,7 @@ void TestListFileDecoder::encodingOfTextsValidInBoth_data()
     QTest::addColumn<QByteArray>("encoding"); // how the text was written
 
     // Shift-JIS whose bytes happen to be well-formed UTF-8 too
-    for (const QString &text :
-         {u"ﾃｽ"_qs, u"爲　"_qs, u"ﾈｺ"_qs, u"ﾈｺ ﾘｽ"_qs, u"ﾒｰ"_qs, u"ﾃｨ"_qs, u"ｺﾝﾃｽﾄ ﾃｽ"_qs})
+    for (const QString &text : {u"ﾃｽ"_qs, u"爲　"_qs, u"ﾈｺ"_qs, u"ﾈｺ ﾘｽ"_qs, u"ﾒｰ"_qs, u"ﾃｨ"_qs})
         QTest::newRow(qPrintable(QStringLiteral("Shift-JIS ") + text))
             << text << QByteArray("Shift_JIS");
     // hand-written UTF-8 whose bytes happen to be well-formed Shift-JIS too
@@ -170,9 +169,10 @@ void TestListFileDecoder::encodingOfTextsValidInBoth()
     // the case in question: either reading is well-formed
     QStringDecoder utf8(QStringDecoder::Utf8);
     QStringDecoder shiftJis("Shift_JIS");
-    utf8.decode(bytes);
-    shiftJis.decode(bytes);
+    const QString asUtf8 = utf8.decode(bytes);
+    const QString asShiftJis = shiftJis.decode(bytes);
     QVERIFY(!utf8.hasError() && !shiftJis.hasError());
+    QVERIFY(asUtf8 != asShiftJis);
 
     QCOMPARE(listFileEncoding(bytes),
              encoding == "UTF-8" ? ListFileEncoding::Utf8 : ListFileEncoding::ShiftJis);
