@@ -2,22 +2,16 @@
 #include "app/commandline.h"
 #include "app/programwindows.h"
 #include "app/startup.h"
+#include "sound/processexit.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const std::optional<QString> answer = commandline::earlyAnswer(arguments)) {
-        std::fputs(answer->toLocal8Bit().constData(), stdout);
-        return EXIT_SUCCESS;
-    }
+namespace {
 
-    startup::preparePlatform();
+int runGame(int argc, char *argv[])
+{
     startup::PlatformOpening opening;
     QApplication application(argc, argv);
     opening.replay();
@@ -34,4 +28,22 @@ int main(int argc, char *argv[])
     startup::loadCuePlayerAfterFirstPaint(windows.form1());
     windows.form1().show();
     return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<QString> answer = commandline::earlyAnswer(arguments)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    }
+
+    startup::preparePlatform();
+    const int status = runGame(argc, argv);
+    // the application and its windows are gone by now
+    leaveProcess(status);
 }

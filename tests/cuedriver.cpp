@@ -5,6 +5,7 @@
 // A step NAME:MS plays NAME.wav and then waits MS milliseconds before the next step.
 // Exits 0 when every step was played, 2 when the plugin cannot be loaded.
 #include "sound/mediaplayer.h"
+#include "sound/processexit.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -34,7 +35,7 @@ QList<Step> parseSteps(const QStringList &arguments)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int playSteps(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
@@ -66,4 +67,9 @@ int main(int argc, char *argv[])
     });
     timer.start(0);
     return application.exec();
+}
+
+int main(int argc, char *argv[])
+{
+    leaveProcess(playSteps(argc, argv));
 }

@@ -6,6 +6,7 @@
 #include "cuerecording.h"
 
 #include "sound/mediaplayer.h"
+#include "sound/processexit.h"
 #include "sound/wavefile.h"
 
 #include <QDir>
@@ -148,5 +149,14 @@ void TestCuePlayback::everyCueIsHeardInOrder()
     QCOMPARE(result.heard.size(), steps.size());
 }
 
-QTEST_GUILESS_MAIN(TestCuePlayback)
+int main(int argc, char *argv[])
+{
+    int status = 0;
+    {
+        QCoreApplication application(argc, argv);
+        TestCuePlayback test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    leaveProcess(status);
+}
 #include "tst_cueplayback.moc"
