@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
 #include "app/startup.h"
+#include "fixtures/bitmapfixture.h"
 #include "fixtures/picturesetfixture.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -54,17 +55,13 @@ QStringList expectedComponentNames()
 QByteArray absurdBitmapHeader()
 {
     QByteArray bytes(54, '\0');
-    const auto put32 = [&bytes](int at, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = static_cast<char>(value >> (8 * i));
-    };
     bytes[0] = 'B';
     bytes[1] = 'M';
-    put32(2, 54);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 60000);
-    put32(22, 60000);
+    setField32(bytes, 2, 54);
+    setField32(bytes, 10, 54);
+    setField32(bytes, 14, 40);
+    setField32(bytes, 18, 60000);
+    setField32(bytes, 22, 60000);
     bytes[26] = 1;
     bytes[28] = 32;
     return bytes;
