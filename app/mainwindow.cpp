@@ -6,6 +6,7 @@
 #include "picturesets/opendialog.h"
 #include "picturesets/photopicture.h"
 #include "resources/pictures.h"
+#include "resources/rawpicture.h"
 #include "sound/mediaplayer.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
@@ -43,10 +44,10 @@ struct ButtonLayout {
 };
 
 constexpr ButtonLayout Buttons[] = {
-    {"LoadBtn", 5, "File Open", Pictures::LoadBtnGlyph, 1},
-    {"StartBtn", 29, "Game Start", Pictures::StartBtnGlyph, 2},
-    {"GiveUpbtn", 53, "Give Up", Pictures::GiveUpBtnGlyph, 2},
-    {"ExitBtn", 77, "Exit", Pictures::ExitBtnGlyph, 2},
+    {"LoadBtn", 5, "File Open", Pictures::LoadBtnPixels, 1},
+    {"StartBtn", 29, "Game Start", Pictures::StartBtnPixels, 2},
+    {"GiveUpbtn", 53, "Give Up", Pictures::GiveUpBtnPixels, 2},
+    {"ExitBtn", 77, "Exit", Pictures::ExitBtnPixels, 2},
 };
 
 ComponentKind kindOf(QObject *component)
@@ -172,7 +173,7 @@ void TForm1::createToolBar(QWidget *client)
         auto *button = own(new SpeedButton(Panel18), QString::fromLatin1(layout.name));
         button->setGeometry(layout.left, 4, 25, 25);
         button->setHint(QString::fromLatin1(layout.hint));
-        button->setGlyph(QImage(QString::fromLatin1(layout.glyph)), layout.glyphImages);
+        button->setGlyph(rawPicture(layout.glyph), layout.glyphImages);
         *targets[i] = button;
     }
 }

@@ -4,6 +4,7 @@
 #include "app/datafolders.h"
 #include "app/desktopscale.h"
 #include "resources/iconsizes.h"
+#include "resources/rawpicture.h"
 #include "sound/mediaplayer.h"
 #include "widgets/fonts.h"
 #include "widgets/windowplacement.h"
@@ -128,7 +129,8 @@ QIcon applicationIcon()
 {
     QIcon icon;
     for (const int size : IconSizes::Sizes)
-        icon.addPixmap(QPixmap(QStringLiteral(":/appicon/%1.png").arg(size)));
+        icon.addPixmap(QPixmap::fromImage(
+            rawPicture(QStringLiteral(":/appicon/%1.argb").arg(size).toLatin1().constData())));
     return icon;
 }
 

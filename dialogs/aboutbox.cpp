@@ -2,6 +2,7 @@
 #include "dialogs/aboutbox.h"
 
 #include "resources/pictures.h"
+#include "resources/rawpicture.h"
 #include "widgets/fonts.h"
 #include "widgets/image.h"
 #include "widgets/okbutton.h"
@@ -36,7 +37,7 @@ TAboutBox::TAboutBox(qreal logicalDpi, QWidget *parent)
     auto *programIcon = new Image(panel1);
     programIcon->setObjectName(QStringLiteral("ProgramIcon"));
     programIcon->setGeometry(14, 14, 103, 99);
-    programIcon->setPicture(QPixmap(QString::fromLatin1(Pictures::ProgramPicture)));
+    programIcon->setPicture(QPixmap::fromImage(rawPicture(Pictures::ProgramPicturePixels)));
 
     addTextLabel(panel1, "ProductName", QPoint(133, 27), QStringLiteral("Quadrelle"));
     addTextLabel(panel1, "Version", QPoint(133, 72), QStringLiteral("15 Puzlle"));

@@ -2,6 +2,7 @@
 #include "dialogs/resultdialog.h"
 
 #include "resources/pictures.h"
+#include "resources/rawpicture.h"
 #include "widgets/fonts.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -33,7 +34,7 @@ TForm2::TForm2(qreal logicalDpi, QWidget *parent)
     auto *image1 = new Image(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(13, 10, 80, 79);
-    image1->setPicture(QPixmap(QString::fromLatin1(Pictures::ProgramPicture)));
+    image1->setPicture(QPixmap::fromImage(rawPicture(Pictures::ProgramPicturePixels)));
 
     m_label1 = addTextLabel(this, "Label1", QPoint(105, 18), QStringLiteral("Label1"));
     m_label2 = addTextLabel(this, "Label2", QPoint(105, 58), QStringLiteral("Label2"));

@@ -13,4 +13,11 @@ inline constexpr char ExitBtnGlyph[] = ":/resources/exitbtn.xpm";          // 32
 inline constexpr char ProgramPicture[] = ":/resources/programpicture.xpm"; // 32 x 32
 inline constexpr char MainIcon[] = ":/resources/mainicon.xpm"; // 32 x 32, white squares clear
 
+// The same pictures as bare pixels, for rawPicture() (rawpicture.h).
+inline constexpr char LoadBtnPixels[] = ":/pixels/loadbtn.argb";
+inline constexpr char StartBtnPixels[] = ":/pixels/startbtn.argb";
+inline constexpr char GiveUpBtnPixels[] = ":/pixels/giveupbtn.argb";
+inline constexpr char ExitBtnPixels[] = ":/pixels/exitbtn.argb";
+inline constexpr char ProgramPicturePixels[] = ":/pixels/programpicture.argb";
+
 } // namespace Pictures

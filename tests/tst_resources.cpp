@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/iconsizes.h"
 #include "resources/pictures.h"
+#include "resources/rawpicture.h"
 #include "sound/wavefile.h"
 
 #include <QDir>
@@ -41,6 +42,8 @@ class TestResources : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void barePixelsMatchTheDrawing_data();
+    void barePixelsMatchTheDrawing();
     void pictureLoads_data();
     void pictureLoads();
     void glyphTransparentColour_data();
@@ -298,6 +301,29 @@ void TestResources::svgIconRedrawsEveryPixel()
     painter.end();
     QCOMPARE(svg.count(QLatin1String("<rect")), count);
     QCOMPARE(redrawn, icon);
+}
+
+// What the windows show at start-up is stored as bare pixels: they must be the
+// drawings' own, pixel for pixel.
+void TestResources::barePixelsMatchTheDrawing_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("pixels");
+    QTest::newRow("Load") << Pictures::LoadBtnGlyph << Pictures::LoadBtnPixels;
+    QTest::newRow("Start") << Pictures::StartBtnGlyph << Pictures::StartBtnPixels;
+    QTest::newRow("Give Up") << Pictures::GiveUpBtnGlyph << Pictures::GiveUpBtnPixels;
+    QTest::newRow("Exit") << Pictures::ExitBtnGlyph << Pictures::ExitBtnPixels;
+    QTest::newRow("program picture") << Pictures::ProgramPicture << Pictures::ProgramPicturePixels;
+}
+
+void TestResources::barePixelsMatchTheDrawing()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QString, pixels);
+    const QImage shown = rawPicture(pixels.toLatin1().constData());
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, QImage(drawing).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(rawPicture(":/pixels/no-such-picture.argb").isNull());
 }
 
 QTEST_MAIN(TestResources)
