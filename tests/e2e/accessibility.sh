@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb on a private session bus with the
 # accessibility bus, and reads its board over AT-SPI as a screen reader does.
+# Not exec: the trap that stops Xvfb must still run when the reader is done.
 # The system Python runs the reader: its GObject bindings come from Debian.
 #   accessibility.sh <quadrelle binary> <default picture set folder>
 set -euo pipefail
@@ -15,7 +16,7 @@ pictures="$2"
 start_xvfb
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
