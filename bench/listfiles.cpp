@@ -4,6 +4,7 @@
 // interleaved rounds against a read of the same files' first megabyte. Prints
 // medians, their ratio to that floor, and the peak memory over the idle process.
 //   bench_listfiles [rounds]
+#include "benchstats.h"
 #include "setformat/listfilereader.h"
 
 #include <QCoreApplication>
@@ -16,24 +17,6 @@
 #include <vector>
 
 namespace {
-
-long statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The floor: the first megabyte of the file, read and dropped.
 void readFirstMegabyte(const QString &path)
@@ -74,7 +57,7 @@ int main(int argc, char *argv[])
     small.write("Tulips in May\r\nby the river\r\n");
     small.close();
 
-    const long idle = statusKilobytes("VmHWM:");
+    const long idle = benchstats::statusKilobytes("VmHWM:").value_or(0);
     const Case cases[] = {
         {"2,000,000 lines", manyLines}, {"sparse 1 GiB", sparse}, {"plain", plain}};
     for (const Case &c : cases) {
@@ -90,9 +73,11 @@ int main(int argc, char *argv[])
             floor.push_back(timer.nsecsElapsed() / 1e6);
         }
         std::printf("%-16s %6lld lines  read median %7.2f ms  first MB %6.2f ms  ratio %5.1fx\n",
-                    c.name, static_cast<long long>(lines), median(read), median(floor),
-                    median(read) / std::max(median(floor), 1e-3));
+                    c.name, static_cast<long long>(lines), benchstats::median(read),
+                    benchstats::median(floor),
+                    benchstats::median(read) / std::max(benchstats::median(floor), 1e-3));
     }
-    std::printf("peak memory over idle: %.1f MB\n", (statusKilobytes("VmHWM:") - idle) / 1024.0);
+    std::printf("peak memory over idle: %.1f MB\n",
+                (benchstats::statusKilobytes("VmHWM:").value_or(0) - idle) / 1024.0);
     return 0;
 }

@@ -6,6 +6,8 @@
 // memory (VmHWM), and again once the program has settled.
 //   startupbench FOLDER ROUNDS SETTLE_MS NAME=PROGRAM...
 // Every program starts in FOLDER; the first round is a warm-up and not counted.
+#include "benchstats.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -42,15 +44,11 @@ struct Program {
     std::exit(EXIT_FAILURE);
 }
 
+using benchstats::median;
+
 std::optional<double> peakKb(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6));
-    }
-    return std::nullopt;
+    return benchstats::statusKilobytes("VmHWM:", std::to_string(pid));
 }
 
 class Display {
@@ -74,15 +72,17 @@ public:
     {
         for (;;) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                                    reinterpret_cast<xcb_map_notify_event_t *>(event)->event == m_root;
+                const bool mapped =
+                    (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                    reinterpret_cast<xcb_map_notify_event_t *>(event)->event == m_root;
                 std::free(event);
                 if (mapped)
                     return true;
             }
             if (xcb_connection_has_error(m_connection))
                 die("lost the X server");
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return false;
             pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
@@ -146,20 +146,13 @@ void runOnce(Display &display, const std::string &folder, int settleMs, Program 
     program.settledKb.push_back(*settled);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 void report(const Program &p)
 {
     const auto [min, max] = std::minmax_element(p.mapMs.begin(), p.mapMs.end());
     std::printf("%-12s runs %zu  map median %6.1f ms  min %6.1f  max %6.1f   VmHWM at map %5.1f MB"
                 "  settled %5.1f MB\n",
-                p.name.c_str(), p.mapMs.size(), median(p.mapMs), *min, *max,
-                median(p.mapKb) / 1024, median(p.settledKb) / 1024);
+                p.name.c_str(), p.mapMs.size(), median(p.mapMs), *min, *max, median(p.mapKb) / 1024,
+                median(p.settledKb) / 1024);
 }
 
 } // namespace
@@ -195,7 +188,8 @@ int main(int argc, char *argv[])
     for (std::size_t i = 1; i < programs.size(); ++i) {
         const Program &other = programs[i];
         std::printf("%s / %s: map time %.2fx, VmHWM at map %.2fx, settled %.2fx\n",
-                    other.name.c_str(), first.name.c_str(), median(other.mapMs) / median(first.mapMs),
+                    other.name.c_str(), first.name.c_str(),
+                    median(other.mapMs) / median(first.mapMs),
                     median(other.mapKb) / median(first.mapKb),
                     median(other.settledKb) / median(first.settledKb));
     }

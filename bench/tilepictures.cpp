@@ -4,6 +4,7 @@
 // cache; then a set of hostile files. Prints medians, their ratio, and the peak and
 // retained memory over the idle process (VmHWM, VmRSS).
 //   bench_tilepictures [rounds]
+#include "benchstats.h"
 #include "picturesets/tilepicture.h"
 
 #include <QCoreApplication>
@@ -68,13 +69,7 @@ void writeLargeBitmap(const QString &path, int seed)
 
 qint64 statusKilobytes(const char *field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    return -1;
+    return benchstats::statusKilobytes(field).value_or(-1);
 }
 
 // Lets VmHWM start again from the current resident size.
@@ -99,12 +94,6 @@ double catFiles(const QStringList &paths)
     cat.start(QStringLiteral("cat"), paths);
     cat.waitForFinished(-1);
     return milliseconds(timer);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Load {
@@ -210,8 +199,8 @@ int main(int argc, char *argv[])
         peak = std::max(peak, result.peakKilobytes);
     }
     const qint64 resident = statusKilobytes("VmRSS:");
-    const double catMedian = median(catTimes);
-    const double readMedian = median(readTimes);
+    const double catMedian = benchstats::median(catTimes);
+    const double readMedian = benchstats::median(readTimes);
     std::printf("sixteen %d x %d 24-bit bitmaps (%.0f MB), %d rounds, %d threads\n", Width, Height,
                 16.0 * (Width * 3) * Height / 1e6, rounds,
                 QThreadPool::globalInstance()->maxThreadCount());
@@ -239,7 +228,7 @@ int main(int argc, char *argv[])
     std::printf("sixteen hostile files (FIFOs, RLE and GIF claiming 16000 x 16000 and more, lying "
                 "headers)\n");
     std::printf("  tile pictures  median %7.1f ms, max %.1f ms (goal <= 200)   peak +%lld KB\n",
-                median(badTimes), *std::max_element(badTimes.begin(), badTimes.end()),
+                benchstats::median(badTimes), *std::max_element(badTimes.begin(), badTimes.end()),
                 static_cast<long long>(badPeak));
     return 0;
 }

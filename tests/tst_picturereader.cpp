@@ -2,24 +2,15 @@
 // Reading the set maker's pictures: cut-off files are told from whole ones by their
 // structure, and a JPEG is decoded no larger than the set needs.
 
+#include "fixtures/bitmapfixture.h"
 #include "mkset/picturereader.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QImage gradient(int width, int height)
 {
@@ -47,7 +38,7 @@ void TestPictureReader::everyCutOffStartIsRefused_data()
     QTest::addColumn<QByteArray>("whole");
     QTest::addColumn<qsizetype>("unread"); // bytes at the end the decoder never needs
     for (const char *format : {"jpeg", "bmp"})
-        QTest::newRow(format) << QByteArray(format) << encoded(gradient(37, 23), format)
+        QTest::newRow(format) << QByteArray(format) << encodedPicture(gradient(37, 23), format)
                               << qsizetype(0);
     // Qt writes no GIF: a 1 x 1 one, whose closing ";" comes after the picture's data
     QTest::newRow("gif") << QByteArray("gif")

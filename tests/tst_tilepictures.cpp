@@ -9,7 +9,6 @@
 #include "widgets/image.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
@@ -53,15 +52,6 @@ QByteArray hugeGif()
     return bytes;
 }
 
-QByteArray encoded(const QImage &picture, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
-
 } // namespace
 
 class TestTilePictures : public QObject {
@@ -94,8 +84,8 @@ void TestTilePictures::otherFormatsUnderBitmapNames_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("shown");
     const QImage green = filled(QSize(300, 200), QColor(0, 200, 0));
-    QTest::newRow("PNG") << encoded(green, "PNG") << true;
-    QTest::newRow("JPEG, decoded scaled") << encoded(green, "JPEG") << true;
+    QTest::newRow("PNG") << encodedPicture(green, "PNG") << true;
+    QTest::newRow("JPEG, decoded scaled") << encodedPicture(green, "JPEG") << true;
     QTest::newRow("GIF of 14136 x 18017 in 62 bytes") << hugeGif() << false;
 }
 
@@ -139,7 +129,7 @@ void TestTilePictures::brokenFileKeepsTheOldPicture_data()
     QTest::newRow("device") << "device" << QByteArray();
     QTest::newRow("folder") << "folder" << QByteArray();
     QTest::newRow("missing, hi05.BMP.png beside it")
-        << "look-alike" << encoded(filled(QSize(8, 8), Qt::red), "PNG");
+        << "look-alike" << encodedPicture(filled(QSize(8, 8), Qt::red), "PNG");
 }
 
 void TestTilePictures::brokenFileKeepsTheOldPicture()
