@@ -109,8 +109,10 @@ int main(int argc, char **argv)
     if (build) {
         const auto started = Clock::now();
         std::size_t bytes = 0;
-        for (const solver::Group &group : solver::Groups)
-            bytes += solver::buildPatternTable(group).size();
+        if (const auto tables = solver::buildPatternTables()) {
+            for (const auto &table : *tables)
+                bytes += table.size();
+        }
         std::printf("tables built in %.2f s, %zu bytes\n", secondsSince(started), bytes);
     }
 

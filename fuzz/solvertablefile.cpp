@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (loaded.tables) {
         const auto again = solver::PatternTables::fromFile(loaded.tables->toFile());
         FUZZ_CHECK(again.tables != nullptr);
-        for (std::size_t g = 0; g < solver::GroupCount; ++g) {
-            const std::size_t n = solver::tableSize(solver::Groups[g]);
-            FUZZ_CHECK(std::equal(loaded.tables->table(int(g)), loaded.tables->table(int(g)) + n,
-                                  again.tables->table(int(g))));
+        for (int g = 0; g < solver::GroupCount; ++g) {
+            const std::size_t n = solver::TableBytes;
+            FUZZ_CHECK(std::equal(loaded.tables->table(g), loaded.tables->table(g) + n,
+                                  again.tables->table(g)));
         }
     }
     return 0;

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <deque>
+#include <map>
+
 using board::Board;
 using solver::PatternTables;
 
@@ -31,6 +34,80 @@ bool replaysHome(Board b, const std::vector<int> &clicks)
 
 constexpr qsizetype HeaderSize = 40;
 
+// A small group's fewest moves for every placement, by a plain search over whole states
+// (the group's cells and the gap's): the gap stepping onto a group tile moves that tile
+// for one move, onto any other cell for none. Each placement keeps its fewest over
+// wherever the gap stands.
+template <int Size> std::map<std::vector<int>, int> plainSearch(const solver::GroupOf<Size> &group)
+{
+    using State = std::vector<int>; // the group's cells, then the gap's
+    State home(group.tiles.begin(), group.tiles.end());
+    home.push_back(solver::Gap);
+    std::map<State, int> seen{{home, 0}};
+    std::deque<State> queue{home};
+    while (!queue.empty()) {
+        const State state = queue.front();
+        queue.pop_front();
+        const int moves = seen[state];
+        const int gap = state.back();
+        for (const int step : {-4, -1, 1, 4}) {
+            const int to = gap + step;
+            if (to < 0 || to >= solver::Cells || (std::abs(step) == 1 && to / 4 != gap / 4))
+                continue;
+            State next = state;
+            next.back() = to;
+            int cost = 0;
+            for (int i = 0; i < Size; ++i) {
+                if (next[std::size_t(i)] == to) {
+                    next[std::size_t(i)] = gap;
+                    cost = 1;
+                }
+            }
+            const auto found = seen.find(next);
+            if (found != seen.end() && found->second <= moves + cost)
+                continue;
+            seen[next] = moves + cost;
+            if (cost == 0)
+                queue.push_front(next);
+            else
+                queue.push_back(next);
+        }
+    }
+    std::map<std::vector<int>, int> fewest;
+    for (const auto &[state, moves] : seen) {
+        const std::vector<int> cells(state.begin(), state.end() - 1);
+        const auto found = fewest.find(cells);
+        if (found == fewest.end() || moves < found->second)
+            fewest[cells] = moves;
+    }
+    return fewest;
+}
+
+// The moves a built table gives the placement: its distance and twice its excess.
+template <int Size>
+int tableMoves(const std::vector<std::uint8_t> &table, const solver::GroupOf<Size> &group,
+               const std::vector<int> &cells)
+{
+    solver::PlacementOf<Size> placement{};
+    int distance = 0;
+    for (std::size_t i = 0; i < Size; ++i) {
+        placement[i] = std::int8_t(cells[i]);
+        distance += solver::manhattan(group.tiles[i], cells[i]);
+    }
+    return distance + 2 * solver::excessAt(table.data(), solver::placementIndex<Size>(placement));
+}
+
+template <int Size> void compareWithPlainSearch(const solver::GroupOf<Size> &group)
+{
+    const auto built = solver::buildPatternTable(group);
+    QVERIFY(built);
+    const auto fewest = plainSearch(group);
+    // every placement is reached, and the table holds its fewest moves
+    QCOMPARE(fewest.size(), solver::placementsOf<Size>());
+    for (const auto &[cells, moves] : fewest)
+        QCOMPARE(tableMoves(*built, group, cells), moves);
+}
+
 // The file with one unpacked byte set to value and packed again; the header's checksum
 // follows the change only when asked to.
 QByteArray repacked(const QByteArray &file, const QByteArray &tables, qsizetype at, char value,
@@ -43,6 +120,18 @@ QByteArray repacked(const QByteArray &file, const QByteArray &tables, qsizetype 
     if (fixChecksum)
         qToLittleEndian(PatternTables::checksum(unpacked.constData(), std::size_t(unpacked.size())),
                         header.data() + 24);
+    qToLittleEndian(quint64(packed.size()), header.data() + 32);
+    return header + packed;
+}
+
+// The file with its packed data replaced by unpacked packed anew, labelled with the
+// tables' true size, and trailing after it; the header's sizes made to fit.
+QByteArray withStream(const QByteArray &file, const QByteArray &unpacked,
+                      const QByteArray &trailing = {})
+{
+    QByteArray packed = qCompress(unpacked, 1) + trailing;
+    qToBigEndian(quint32(PatternTables::bytes()), packed.data());
+    QByteArray header = file.left(HeaderSize);
     qToLittleEndian(quint64(packed.size()), header.data() + 32);
     return header + packed;
 }
@@ -65,7 +154,7 @@ private Q_SLOTS:
     void shortestLengths();
     void unsolvableAndSolvedBoards();
     void cancelStopsTheSearch();
-    void smallTableMatchesItsBuild();
+    void smallTablesMatchAPlainSearch();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
 
@@ -126,17 +215,26 @@ void TestSolver::cancelStopsTheSearch()
     QVERIFY(!solver.solve(solverboards::parse(solverboards::Korf[0].cells), &cancelled));
 }
 
-// The shipped file holds what the code builds (the top row's table is cheap to build).
-void TestSolver::smallTableMatchesItsBuild()
+// The tables' build on groups small enough for a plain search to check every entry:
+// by the gap's home, in the far corner, apart, and across the middle.
+void TestSolver::smallTablesMatchAPlainSearch()
 {
-    const std::vector<std::uint8_t> built = solver::buildPatternTable(solver::Groups[2]);
-    const std::uint8_t *shipped = m_tables->table(2);
-    QVERIFY(std::equal(built.begin(), built.end(), shipped));
-    // all three tiles home: no moves; tile 3 one cell below home: one; tiles 1 and 2
-    // swapped: six, as the corner leaves the gap no way round the one that steps aside
-    QCOMPARE(int(built[solver::homeIndex(solver::Groups[2])]), 0);
-    QCOMPARE(int(built[0 | 1 << 4 | 6 << 8]), 1);
-    QCOMPARE(int(built[1 | 0 << 4 | 2 << 8]), 6);
+    compareWithPlainSearch(solver::GroupOf<2>{{11, 14}});
+    compareWithPlainSearch(solver::GroupOf<2>{{0, 10}});
+    compareWithPlainSearch(solver::GroupOf<3>{{0, 1, 2}});
+    compareWithPlainSearch(solver::GroupOf<3>{{3, 6, 12}});
+    if (QTest::currentTestFailed())
+        return;
+
+    // the top row's first three: tile 2 one cell below home takes one move; tiles 0 and
+    // 1 swapped take six, as the corner leaves the gap no way round the one that steps
+    // aside
+    constexpr solver::GroupOf<3> topRow{{0, 1, 2}};
+    const auto built = solver::buildPatternTable(topRow);
+    QVERIFY(built);
+    QCOMPARE(tableMoves(*built, topRow, {0, 1, 2}), 0);
+    QCOMPARE(tableMoves(*built, topRow, {0, 1, 6}), 1);
+    QCOMPARE(tableMoves(*built, topRow, {1, 0, 2}), 6);
 }
 
 void TestSolver::damagedFilesAreRefused_data()
@@ -162,11 +260,15 @@ void TestSolver::damagedFilesAreRefused_data()
     // damaged before packing: zlib unpacks it without complaint
     const QByteArray tables = qUncompress(good.mid(HeaderSize));
     QTest::newRow("a table entry changed") << repacked(good, tables, 1000, 3, false) << BadChecksum;
-    QTest::newRow("an absurd entry, checksum made to fit")
-        << repacked(good, tables, 1000, char(0xc8), true) << BadValues;
+    const qsizetype home =
+        qsizetype(solver::placementIndex<solver::GroupSize>(solver::Groups[0].tiles) / 2);
     QTest::newRow("home not free, checksum made to fit")
-        << repacked(good, tables, qsizetype(solver::homeIndex(solver::Groups[0])), 1, true)
-        << BadValues;
+        << repacked(good, tables, home, char(0x11), true) << BadValues;
+    // zlib's stream, whole and valid, but not exactly the tables
+    QTest::newRow("stream ends a byte short") << withStream(good, tables.chopped(1)) << Unpacked;
+    QTest::newRow("stream runs a byte long") << withStream(good, tables + '\0') << Unpacked;
+    QTest::newRow("bytes after the stream, sizes made to fit")
+        << withStream(good, tables, QByteArray(8, '\0')) << Unpacked;
 }
 
 void TestSolver::damagedFilesAreRefused()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/solver/patternbuild.h"
 
-#include <array>
+#include <thread>
 
 namespace solver {
 
@@ -31,45 +31,61 @@ Mask closure(Mask m, Mask free)
     }
 }
 
+template <int Size> int groupManhattan(const GroupOf<Size> &group, const PlacementOf<Size> &cells)
+{
+    int distance = 0;
+    for (std::size_t i = 0; i < Size; ++i)
+        distance += manhattan(group.tiles[i], cells[i]);
+    return distance;
+}
+
 } // namespace
 
-std::vector<std::uint8_t> buildPatternTable(const Group &group)
+template <int Size>
+std::optional<std::vector<std::uint8_t>> buildPatternTable(const GroupOf<Size> &group)
 {
-    const std::size_t size = tableSize(group);
-    std::vector<std::uint8_t> table(size, Unset);
+    constexpr std::size_t Count = placementsOf<Size>();
+    static_assert(Count % 2 == 0, "two entries to a byte");
+    std::vector<std::uint8_t> table(Count / 2, 0);
     // for every placement, the gap cells reached so far, those reached at this depth,
     // and those first reached at the next
-    std::vector<Mask> visited(size, 0);
-    std::vector<Mask> frontier(size, 0);
-    std::vector<Mask> next(size, 0);
+    std::vector<Mask> visited(Count, 0);
+    std::vector<Mask> frontier(Count, 0);
+    std::vector<Mask> next(Count, 0);
 
-    frontier[homeIndex(group)] = Mask(1u << Gap);
+    frontier[placementIndex<Size>(group.tiles)] = Mask(1u << Gap);
 
     for (int depth = 0;; ++depth) {
         bool any = false;
-        for (std::size_t index = 0; index < size; ++index) {
+        for (std::uint32_t index = 0; index < Count; ++index) {
             if (!frontier[index])
                 continue;
+            PlacementOf<Size> cells = placementCells<Size>(index);
             Mask occupied = 0;
-            for (int i = 0; i < group.size; ++i)
-                occupied |= Mask(1u << ((index >> (4 * i)) & 15));
+            for (const std::int8_t cell : cells)
+                occupied |= Mask(1u << cell);
             const Mask reached = Mask(closure(frontier[index], Mask(~occupied)) & ~visited[index]);
             frontier[index] = 0;
             if (!reached)
                 continue;
             any = true;
-            if (!visited[index])
-                table[index] = std::uint8_t(depth);
+            if (!visited[index]) {
+                const int excess = (depth - groupManhattan<Size>(group, cells)) / 2;
+                if (excess > MaxExcess)
+                    return std::nullopt;
+                table[index >> 1] |= std::uint8_t(excess << ((index & 1) * 4));
+            }
             visited[index] |= reached;
             // a group tile beside a reached gap cell slides into it
-            for (int i = 0; i < group.size; ++i) {
-                const int from = int((index >> (4 * i)) & 15);
+            for (std::size_t i = 0; i < Size; ++i) {
+                const int from = cells[i];
                 Mask into = Mask(neighbours(Mask(1u << from)) & reached);
                 while (into) {
-                    const int to = __builtin_ctz(into);
+                    const int to = std::countr_zero(unsigned(into));
                     into = Mask(into & (into - 1));
-                    const std::size_t moved =
-                        index + (std::size_t(to) << (4 * i)) - (std::size_t(from) << (4 * i));
+                    cells[i] = std::int8_t(to);
+                    const std::uint32_t moved = placementIndex<Size>(cells);
+                    cells[i] = std::int8_t(from);
                     next[moved] |= Mask((1u << from) & ~visited[moved]);
                 }
             }
@@ -78,7 +94,33 @@ std::vector<std::uint8_t> buildPatternTable(const Group &group)
             break;
         frontier.swap(next);
     }
+    // every placement is reachable: the gap has nine cells to steer the tiles with
+    for (const Mask cells : visited) {
+        if (!cells)
+            return std::nullopt;
+    }
     return table;
+}
+
+template std::optional<std::vector<std::uint8_t>> buildPatternTable(const GroupOf<2> &);
+template std::optional<std::vector<std::uint8_t>> buildPatternTable(const GroupOf<3> &);
+template std::optional<std::vector<std::uint8_t>> buildPatternTable(const Group &);
+
+std::optional<std::array<std::vector<std::uint8_t>, GroupCount>> buildPatternTables()
+{
+    std::array<std::optional<std::vector<std::uint8_t>>, GroupCount> built;
+    {
+        std::array<std::jthread, GroupCount> workers;
+        for (std::size_t g = 0; g < GroupCount; ++g)
+            workers[g] = std::jthread([&built, g] { built[g] = buildPatternTable(Groups[g]); });
+    }
+    std::array<std::vector<std::uint8_t>, GroupCount> tables;
+    for (std::size_t g = 0; g < GroupCount; ++g) {
+        if (!built[g])
+            return std::nullopt;
+        tables[g] = std::move(*built[g]);
+    }
+    return tables;
 }
 
 } // namespace solver

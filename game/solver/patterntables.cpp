@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <sys/mman.h>
+#include <zlib.h>
 
 namespace solver {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr char Magic[8] = {'Q', '1', '5', 'T', 'A', 'B', 'L', 'E'};
 // The format, and with it the partition: a change to either makes old files foreign.
-constexpr std::uint32_t Format = 2;
+constexpr std::uint32_t Format = 3;
 
 struct Header {
     std::uint32_t format;
@@ -25,14 +26,9 @@ struct Header {
     std::uint64_t packedSize;
 };
 constexpr qsizetype HeaderSize = 8 + 4 + 4 + 8 + 8 + 8;
-
-std::size_t expectedUnpackedSize()
-{
-    std::size_t total = 0;
-    for (const Group &group : Groups)
-        total += tableSize(group);
-    return total;
-}
+// qCompress() puts the unpacked size before zlib's stream
+constexpr qsizetype SizePrefix = 4;
+constexpr qint64 ChunkSize = 1 << 16;
 
 template <typename T> void put(QByteArray &out, T value)
 {
@@ -48,6 +44,26 @@ template <typename T> T take(const char *&in)
     return value;
 }
 
+// zlib's stream, released however the unpacking ends.
+class Inflater {
+public:
+    Inflater() { m_ready = inflateInit(&m_stream) == Z_OK; }
+    ~Inflater()
+    {
+        if (m_ready)
+            inflateEnd(&m_stream);
+    }
+    Inflater(const Inflater &) = delete;
+    Inflater &operator=(const Inflater &) = delete;
+
+    bool ready() const { return m_ready; }
+    z_stream &stream() { return m_stream; }
+
+private:
+    z_stream m_stream{};
+    bool m_ready = false;
+};
+
 } // namespace
 
 void PatternTables::Free::operator()(std::uint8_t *memory) const
@@ -55,40 +71,32 @@ void PatternTables::Free::operator()(std::uint8_t *memory) const
     std::free(memory);
 }
 
+PatternTables::PatternTables()
+{
+    allocate();
+}
+
 void PatternTables::allocate()
 {
     constexpr std::size_t HugePage = std::size_t{2} << 20;
-    const std::size_t size = (expectedUnpackedSize() + HugePage - 1) / HugePage * HugePage;
+    const std::size_t size = (bytes() + HugePage - 1) / HugePage * HugePage;
     m_memory.reset(static_cast<std::uint8_t *>(std::aligned_alloc(HugePage, size)));
-    if (!m_memory)
-        return;
 #ifdef MADV_HUGEPAGE
-    madvise(m_memory.get(), size, MADV_HUGEPAGE); // only advice: small pages work too
+    if (m_memory)
+        madvise(m_memory.get(), size, MADV_HUGEPAGE); // only advice: small pages work too
 #endif
-    std::size_t offset = 0;
-    for (std::size_t g = 0; g < GroupCount; ++g) {
-        m_offsets[g] = offset;
-        offset += tableSize(Groups[g]);
-    }
 }
 
 PatternTables::PatternTables(const std::array<std::vector<std::uint8_t>, GroupCount> &tables)
 {
     allocate();
-    for (std::size_t g = 0; m_memory && g < GroupCount; ++g)
-        std::copy(tables[g].begin(), tables[g].end(), m_memory.get() + m_offsets[g]);
-}
-
-PatternTables::PatternTables(const std::uint8_t *concatenated)
-{
-    allocate();
-    if (m_memory)
-        std::memcpy(m_memory.get(), concatenated, expectedUnpackedSize());
-}
-
-std::size_t PatternTables::bytes() const
-{
-    return expectedUnpackedSize();
+    for (std::size_t g = 0; m_memory && g < GroupCount; ++g) {
+        if (tables[g].size() != TableBytes) {
+            m_memory.reset();
+            return;
+        }
+        std::copy(tables[g].begin(), tables[g].end(), m_memory.get() + g * TableBytes);
+    }
 }
 
 std::uint64_t PatternTables::checksum(const char *data, std::size_t size)
@@ -105,7 +113,8 @@ QByteArray PatternTables::toFile() const
 {
     const QByteArray unpacked =
         QByteArray::fromRawData(reinterpret_cast<const char *>(m_memory.get()), qsizetype(bytes()));
-    const QByteArray packed = qCompress(unpacked, 9);
+    // zlib's default level: its best packs these 2 % tighter in four times as long
+    const QByteArray packed = qCompress(unpacked);
 
     QByteArray file(Magic, sizeof Magic);
     put<std::uint32_t>(file, Format);
@@ -117,49 +126,86 @@ QByteArray PatternTables::toFile() const
     return file;
 }
 
-PatternTables::Loaded PatternTables::fromFile(const QByteArray &file)
+PatternTables::Refusal PatternTables::unpack(qint64 packedSize, const Reader &reader)
 {
-    if (file.size() < HeaderSize || std::memcmp(file.constData(), Magic, sizeof Magic) != 0)
+    char prefix[SizePrefix];
+    if (packedSize < SizePrefix || reader(prefix, SizePrefix) != SizePrefix ||
+        qFromBigEndian<std::uint32_t>(prefix) != bytes())
+        return Refusal::Unpacked;
+    Inflater inflater;
+    if (!inflater.ready())
+        return Refusal::Unreadable;
+    z_stream &stream = inflater.stream();
+    stream.next_out = m_memory.get();
+    stream.avail_out = uInt(bytes());
+
+    // the stream must end exactly at the file's end, with every byte of the tables
+    std::vector<char> chunk(ChunkSize);
+    qint64 left = packedSize - SizePrefix;
+    int status = Z_OK;
+    while (status == Z_OK && left > 0) {
+        const qint64 got = reader(chunk.data(), std::min(left, ChunkSize));
+        if (got <= 0)
+            return Refusal::Unreadable;
+        left -= got;
+        stream.next_in = reinterpret_cast<Bytef *>(chunk.data());
+        stream.avail_in = uInt(got);
+        // with the tables full, more data makes no progress: Z_BUF_ERROR
+        while (status == Z_OK && stream.avail_in > 0)
+            status = inflate(&stream, Z_NO_FLUSH);
+    }
+    if (status != Z_STREAM_END || left > 0 || stream.avail_in > 0 || stream.avail_out > 0)
+        return Refusal::Unpacked;
+    return Refusal::None;
+}
+
+PatternTables::Loaded PatternTables::read(qint64 fileSize, const Reader &reader)
+{
+    char raw[HeaderSize];
+    if (fileSize < HeaderSize || reader(raw, HeaderSize) != HeaderSize ||
+        std::memcmp(raw, Magic, sizeof Magic) != 0)
         return {nullptr, Refusal::BadHeader};
-    const char *in = file.constData() + sizeof Magic;
+    const char *in = raw + sizeof Magic;
     Header header{};
     header.format = take<std::uint32_t>(in);
     header.groups = take<std::uint32_t>(in);
     header.unpackedSize = take<std::uint64_t>(in);
     header.checksum = take<std::uint64_t>(in);
     header.packedSize = take<std::uint64_t>(in);
-    if (header.format != Format || header.groups != GroupCount ||
-        header.unpackedSize != expectedUnpackedSize())
+    if (header.format != Format || header.groups != GroupCount || header.unpackedSize != bytes())
         return {nullptr, Refusal::BadHeader};
-    if (header.packedSize != std::uint64_t(file.size() - HeaderSize))
+    if (header.packedSize != std::uint64_t(fileSize - HeaderSize))
         return {nullptr, Refusal::WrongSize};
 
-    // the packed data begin with their unpacked size, which sets what zlib allocates
-    if (header.packedSize < 4 ||
-        qFromBigEndian<std::uint32_t>(file.constData() + HeaderSize) != header.unpackedSize)
-        return {nullptr, Refusal::Unpacked};
-    // zlib's own check fails on most damage; the size and checksum catch the rest
-    const QByteArray unpacked = qUncompress(file.mid(HeaderSize));
-    if (std::uint64_t(unpacked.size()) != header.unpackedSize)
-        return {nullptr, Refusal::Unpacked};
-    if (checksum(unpacked.constData(), std::size_t(unpacked.size())) != header.checksum)
-        return {nullptr, Refusal::BadChecksum};
-
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(unpacked.constData());
-    for (std::size_t g = 0, offset = 0; g < GroupCount; offset += tableSize(Groups[g]), ++g) {
-        const std::uint8_t *const table = bytes + offset;
-        // home costs nothing, and no placement needs anywhere near a hundred moves
-        if (table[homeIndex(Groups[g])] != 0)
-            return {nullptr, Refusal::BadValues};
-        for (std::size_t i = 0; i < tableSize(Groups[g]); ++i) {
-            if (table[i] != Unset && table[i] > 100)
-                return {nullptr, Refusal::BadValues};
-        }
-    }
-    auto tables = std::make_shared<const PatternTables>(bytes);
+    // private constructor: make_shared cannot reach it
+    std::shared_ptr<PatternTables> tables(new PatternTables);
     if (!tables->holdsTables())
         return {nullptr, Refusal::Unreadable}; // no memory for them
+    // zlib's own check fails on most damage; the size and checksum catch the rest
+    if (const Refusal refusal = tables->unpack(qint64(header.packedSize), reader);
+        refusal != Refusal::None)
+        return {nullptr, refusal};
+    const char *const unpacked = reinterpret_cast<const char *>(tables->m_memory.get());
+    if (checksum(unpacked, bytes()) != header.checksum)
+        return {nullptr, Refusal::BadChecksum};
+    // every group at home costs nothing beyond its distance, which is none
+    for (int g = 0; g < GroupCount; ++g) {
+        const std::uint32_t home = placementIndex<GroupSize>(Groups[std::size_t(g)].tiles);
+        if (excessAt(tables->table(g), home) != 0)
+            return {nullptr, Refusal::BadValues};
+    }
     return {std::move(tables), Refusal::None};
+}
+
+PatternTables::Loaded PatternTables::fromFile(const QByteArray &file)
+{
+    qint64 at = 0;
+    return read(file.size(), [&file, &at](char *into, qint64 wanted) {
+        const qint64 n = std::min(wanted, qint64(file.size()) - at);
+        std::memcpy(into, file.constData() + at, std::size_t(n));
+        at += n;
+        return n;
+    });
 }
 
 PatternTables::Loaded PatternTables::load(const QString &path)
@@ -167,10 +213,8 @@ PatternTables::Loaded PatternTables::load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {nullptr, Refusal::Unreadable};
-    // no bigger than the largest sensible file: the tables barely pack below their size
-    if (file.size() > qint64(expectedUnpackedSize()) + 4096)
-        return {nullptr, Refusal::WrongSize};
-    return fromFile(file.readAll());
+    return read(file.size(),
+                [&file](char *into, qint64 wanted) { return file.read(into, wanted); });
 }
 
 } // namespace solver

@@ -8,15 +8,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace solver {
 
-// The three group tables, as the solver reads them. They are made at build time and
-// shipped in one file: a header (magic, format, the size and a checksum of the
-// unpacked tables, the size of the packed ones) followed by the tables packed with
-// zlib. A file that fails any check is refused as a whole.
+// The group tables, as the solver reads them. They are made at build time and shipped
+// in one file: a header (magic, format, the size and a checksum of the unpacked tables,
+// the size of the packed ones) followed by the tables packed with zlib, preceded by
+// their unpacked size as qCompress() writes it. A file that fails any check is refused
+// as a whole. Reading unpacks straight into the tables' own memory, so the game never
+// holds a second copy of them.
 class PatternTables {
 public:
     // Unreadable: no such file, no access, or no memory to hold the tables.
@@ -28,14 +31,12 @@ public:
     };
 
     explicit PatternTables(const std::array<std::vector<std::uint8_t>, GroupCount> &tables);
-    // The tables one after the other, as the file holds them unpacked.
-    explicit PatternTables(const std::uint8_t *concatenated);
 
     const std::uint8_t *table(int group) const
     {
-        return m_memory.get() + m_offsets[std::size_t(group)];
+        return m_memory.get() + std::size_t(group) * TableBytes;
     }
-    std::size_t bytes() const;
+    static constexpr std::size_t bytes() { return std::size_t(GroupCount) * TableBytes; }
     // False when the memory for them could not be had.
     bool holdsTables() const { return m_memory != nullptr; }
 
@@ -48,6 +49,13 @@ public:
     static std::uint64_t checksum(const char *data, std::size_t size);
 
 private:
+    PatternTables();
+    // Fills up to the given number of bytes of the packed data; fewer at the file's end,
+    // a negative count when it cannot be read.
+    using Reader = std::function<qint64(char *, qint64)>;
+    static Loaded read(qint64 fileSize, const Reader &reader);
+    Refusal unpack(qint64 packedSize, const Reader &reader);
+
     struct Free {
         void operator()(std::uint8_t *memory) const;
     };
@@ -56,7 +64,6 @@ private:
     void allocate();
 
     std::unique_ptr<std::uint8_t, Free> m_memory;
-    std::array<std::size_t, GroupCount> m_offsets{};
 };
 
 } // namespace solver

@@ -16,10 +16,12 @@ int main(int argc, char **argv)
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    std::array<std::vector<std::uint8_t>, solver::GroupCount> tables;
-    for (std::size_t g = 0; g < solver::GroupCount; ++g)
-        tables[g] = solver::buildPatternTable(solver::Groups[g]);
-    const solver::PatternTables built(tables);
+    const auto tables = solver::buildPatternTables();
+    if (!tables) {
+        std::fprintf(stderr, "%s: a table's values do not fit their four bits\n", argv[0]);
+        return 1;
+    }
+    const solver::PatternTables built(*tables);
     if (!built.holdsTables()) {
         std::fprintf(stderr, "%s: out of memory\n", argv[0]);
         return 1;
