@@ -6,7 +6,8 @@
 //   bench_solver TABLES [BOARDS]     boards from a file (or stdin), 16 numbers a line,
 //                                    0 the gap, tiles 1..15 in the game's goal order
 //   bench_solver TABLES --random N SEED   N random solvable boards
-//   add --build to time the tables' build as well
+//   add --build to time the tables' build as well, and --rounds N to solve the boards
+//   N times over and report the median of the rounds' totals
 #include "benchstats.h"
 #include "game/solvability.h"
 #include "game/solver/patternbuild.h"
@@ -89,19 +90,68 @@ std::vector<Case> randomBoards(int count, unsigned seed)
     return boards;
 }
 
+struct Pass {
+    std::vector<double> times; // of the boards solved
+    std::uint64_t totalNodes = 0;
+    int totalLength = 0;
+    bool allChecked = true;
+
+    double total() const
+    {
+        double sum = 0;
+        for (const double t : times)
+            sum += t;
+        return sum;
+    }
+};
+
+// Every board solved once, each solution replayed; a line for each when print is set.
+Pass solveAll(const solver::Solver &solver, const std::vector<Case> &boards, bool print)
+{
+    Pass pass;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const auto started = Clock::now();
+        const board::Board &start = boards[i].board;
+        const auto solution = solver.solve(start);
+        const double seconds = secondsSince(started);
+        if (!solution) {
+            std::printf("%3zu  no solution\n", i + 1);
+            pass.allChecked = false;
+            continue;
+        }
+        const bool ok =
+            replays(start, solution->clicks) &&
+            (boards[i].expected < 0 || boards[i].expected == int(solution->clicks.size()));
+        pass.allChecked = pass.allChecked && ok;
+        pass.times.push_back(seconds);
+        pass.totalNodes += solution->nodes;
+        pass.totalLength += int(solution->clicks.size());
+        if (print)
+            std::printf("%3zu  length %2zu  nodes %10llu  %.4f s  %s  %s\n", i + 1,
+                        solution->clicks.size(), static_cast<unsigned long long>(solution->nodes),
+                        seconds, ok ? "checked" : "WRONG",
+                        movesText(start, solution->clicks).c_str());
+    }
+    return pass;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TABLES [BOARDS | --random N SEED] [--build]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TABLES [BOARDS | --random N SEED] [--build] [--rounds N]\n",
+                     argv[0]);
         return 2;
     }
     bool build = false;
+    int rounds = 1;
     std::vector<std::string> args;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--build") == 0)
             build = true;
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
         else
             args.emplace_back(argv[i]);
     }
@@ -147,41 +197,31 @@ int main(int argc, char **argv)
         }
     }
 
-    std::vector<double> times;
-    std::uint64_t totalNodes = 0;
-    int totalLength = 0;
-    bool allReplay = true;
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        const auto started = Clock::now();
-        const board::Board &start = boards[i].board;
-        const auto solution = solver.solve(start);
-        const double seconds = secondsSince(started);
-        if (!solution) {
-            std::printf("%3zu  no solution\n", i + 1);
-            allReplay = false;
-            continue;
-        }
-        const bool ok =
-            replays(start, solution->clicks) &&
-            (boards[i].expected < 0 || boards[i].expected == int(solution->clicks.size()));
-        allReplay = allReplay && ok;
-        times.push_back(seconds);
-        totalNodes += solution->nodes;
-        totalLength += int(solution->clicks.size());
-        std::printf("%3zu  length %2zu  nodes %10llu  %.4f s  %s  %s\n", i + 1,
-                    solution->clicks.size(), static_cast<unsigned long long>(solution->nodes),
-                    seconds, ok ? "checked" : "WRONG", movesText(start, solution->clicks).c_str());
-    }
-    if (times.empty())
+    const Pass first = solveAll(solver, boards, true);
+    if (first.times.empty())
         return 1;
-    double total = 0;
-    for (const double t : times)
-        total += t;
     std::printf("boards %zu  total length %d  mean nodes %.0f  total %.3f s  median %.4f s  "
                 "worst %.4f s  peak memory %ld kB  %s\n",
-                times.size(), totalLength, double(totalNodes) / double(times.size()), total,
-                benchstats::median(times), *std::max_element(times.begin(), times.end()),
+                first.times.size(), first.totalLength,
+                double(first.totalNodes) / double(first.times.size()), first.total(),
+                benchstats::median(first.times),
+                *std::max_element(first.times.begin(), first.times.end()),
                 benchstats::statusKilobytes("VmHWM:").value_or(-1),
-                allReplay ? "every solution checked" : "SOME SOLUTIONS WRONG");
-    return allReplay ? 0 : 1;
+                first.allChecked ? "every solution checked" : "SOME SOLUTIONS WRONG");
+
+    // further rounds on the same boards, for a median that one busy moment cannot sway
+    if (rounds > 1) {
+        std::vector<double> totals{first.total()};
+        bool allChecked = first.allChecked;
+        while (int(totals.size()) < rounds) {
+            const Pass again = solveAll(solver, boards, false);
+            totals.push_back(again.total());
+            allChecked = allChecked && again.allChecked;
+        }
+        std::printf("rounds %d  total per round: least %.3f s  median %.3f s  most %.3f s\n",
+                    rounds, *std::min_element(totals.begin(), totals.end()),
+                    benchstats::median(totals), *std::max_element(totals.begin(), totals.end()));
+        return allChecked ? 0 : 1;
+    }
+    return first.allChecked ? 0 : 1;
 }
