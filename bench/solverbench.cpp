@@ -54,15 +54,10 @@ std::optional<Case> parseLine(const std::string &line)
     return c;
 }
 
-bool replays(board::Board b, const std::vector<int> &clicks)
+bool replays(const board::Board &b, const std::vector<int> &clicks)
 {
-    for (const int p : clicks) {
-        const auto direction = board::slideTowardsGap(b, p);
-        if (!direction)
-            return false;
-        std::swap(b[std::size_t(p)], b[std::size_t(board::target(p, *direction))]);
-    }
-    return board::isSolved(b);
+    const auto end = board::afterClicks(b, clicks);
+    return end && board::isSolved(*end);
 }
 
 std::string movesText(board::Board b, const std::vector<int> &clicks)

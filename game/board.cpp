@@ -78,6 +78,17 @@ std::optional<Direction> slideTowardsGap(const Board &board, int p)
     return std::nullopt;
 }
 
+std::optional<Board> afterClicks(Board board, std::span<const int> clicks)
+{
+    for (const int p : clicks) {
+        const auto direction = slideTowardsGap(board, p);
+        if (!direction)
+            return std::nullopt;
+        std::swap(board[std::size_t(p)], board[std::size_t(target(p, *direction))]);
+    }
+    return board;
+}
+
 std::optional<int> tileSlidingIntoGap(const Board &board, Direction d)
 {
     int gap = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The 4 x 4 board: positions 0..15 row-major from the top-left cell, tiles 0..15.
 // Tile t's home is position t; tile 15 plays the gap.
@@ -34,6 +35,10 @@ std::optional<Direction> slideTowardsGap(const Board &board, int p);
 
 // The position a tile at p reaches when it slides in direction d.
 int target(int p, Direction d);
+
+// The board after a click on each of these positions in turn, or nothing when a click
+// finds no tile beside the gap.
+std::optional<Board> afterClicks(Board board, std::span<const int> clicks);
 
 // The position of the tile that slides into the gap when it moves in direction d (for
 // Up, the tile below the gap), or nothing when the gap has no tile on that side.

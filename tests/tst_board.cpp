@@ -24,6 +24,7 @@ private Q_SLOTS:
     void everyNeighbourPairAgreesWithGridDistance();
     void cellGeometryHasOnePixelLines();
     void solvedOnlyInHomeOrder();
+    void clicksReplayedInTurn();
     void shuffleRedrawsUsedTiles();
     void shuffleSkipsDrawsOutsideTheBoard();
     void shuffleIsUniformOverTiles();
@@ -90,6 +91,22 @@ void TestBoard::solvedOnlyInHomeOrder()
     Board last = board::homeOrder();
     std::swap(last[0], last[1]);
     QVERIFY(!board::isSolved(last));
+}
+
+// A list of clicks, as a solution is: the gap out to the corner and back is home again,
+// and a click on a tile that cannot slide spoils the whole list.
+void TestBoard::clicksReplayedInTurn()
+{
+    const std::vector<int> outAndBack = {14, 13, 9, 13, 14, 15};
+    QCOMPARE(board::afterClicks(board::homeOrder(), outAndBack), board::homeOrder());
+    const std::vector<int> out = {14, 10};
+    Board expected = board::homeOrder();
+    expected[15] = 14;
+    expected[14] = 10;
+    expected[10] = board::GapTile;
+    QCOMPARE(board::afterClicks(board::homeOrder(), out), expected);
+    const std::vector<int> stuck = {14, 0};
+    QVERIFY(!board::afterClicks(board::homeOrder(), stuck));
 }
 
 void TestBoard::shuffleRedrawsUsedTiles()

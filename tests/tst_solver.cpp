@@ -19,17 +19,11 @@ Q_DECLARE_METATYPE(PatternTables::Refusal)
 
 namespace {
 
-// Slides the tiles of the clicked cells; true when every click slid a tile and the
-// board ends at home.
-bool replaysHome(Board b, const std::vector<int> &clicks)
+// True when every click slides a tile and the board ends at home.
+bool replaysHome(const Board &b, const std::vector<int> &clicks)
 {
-    for (const int p : clicks) {
-        const auto direction = board::slideTowardsGap(b, p);
-        if (!direction)
-            return false;
-        std::swap(b[std::size_t(p)], b[std::size_t(board::target(p, *direction))]);
-    }
-    return board::isSolved(b);
+    const auto end = board::afterClicks(b, clicks);
+    return end && board::isSolved(*end);
 }
 
 constexpr qsizetype HeaderSize = 40;

@@ -33,7 +33,6 @@ inline constexpr std::array<Group, GroupCount> Groups = {{
     {{8, 9, 10, 11, 12, 13, 14}},
     {{0, 1, 2, 4, 5, 6, 7}},
 }};
-inline constexpr int LoneTile = 3;
 
 // Placements of size tiles on sixteen cells: 16 * 15 * ... down size factors.
 template <int Size> constexpr std::size_t placementsOf()
