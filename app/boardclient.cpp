@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int TileSize = 80;
-
 // Ctrl with an arrow key moves the current cell without sliding anything; the cell
 // stops at the edges of the board.
 int neighbour(int position, int key)
@@ -44,7 +42,7 @@ BoardClient::CellText BoardClient::cellText(int position) const
 
 QRect BoardClient::cellRect(int position) const
 {
-    return {board::CellLeft[position], board::CellTop[position], TileSize, TileSize};
+    return {board::CellLeft[position], board::CellTop[position], board::TileSize, board::TileSize};
 }
 
 void BoardClient::setCurrentCell(int position)

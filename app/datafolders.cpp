@@ -31,6 +31,11 @@ QString picturesFolder()
     return dataFolder() + QStringLiteral("/pictures");
 }
 
+QString translationsFolder()
+{
+    return dataFolder() + QStringLiteral("/translations");
+}
+
 QString solverTables()
 {
     return dataFolder() + QStringLiteral("/solver/tables.bin");

@@ -11,6 +11,7 @@ namespace datafolders {
 QString dataFolder();
 QString soundFolder();
 QString picturesFolder();
+QString translationsFolder(); // the program's .qm files
 QString solverTables();
 QString cuePlayerPlugin();
 

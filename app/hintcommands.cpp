@@ -58,9 +58,8 @@ void TForm1::Hint1Click()
     m_game.hintRequested();
     const board::Board &board = m_game.board();
     if (!game::isSolvable(board)) {
-        m_hintSearch->cancel();
+        cancelHint();
         const auto [first, second] = game::tilesToSwap(board);
-        showMovesLeft(std::nullopt);
         showHintMessage(
             {tr("This deal cannot be solved by sliding."),
              tr("Swapping tiles %1 and %2 would make it solvable.").arg(first + 1).arg(second + 1),

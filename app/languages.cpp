@@ -102,14 +102,9 @@ fonts::ScriptFamilies scriptFamilies(const QString &language)
     return {};
 }
 
-QString translationsFolder()
-{
-    return datafolders::dataFolder() + QStringLiteral("/translations");
-}
-
 Translation::Translation(const QString &language)
 {
-    if (m_program.load(QStringLiteral("quadrelle_") + language, translationsFolder()))
+    if (m_program.load(QStringLiteral("quadrelle_") + language, datafolders::translationsFolder()))
         m_loaded = QCoreApplication::installTranslator(&m_program);
     // Qt's texts are English already
     if (language != u"en" && m_qt.load(QStringLiteral("qtbase_") + language,

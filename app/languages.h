@@ -35,9 +35,6 @@ std::optional<QString> desktopLanguage();
 // do not draw it as its own: Chinese, Korean and Russian.
 fonts::ScriptFamilies scriptFamilies(const QString &language);
 
-// The folder of the program's .qm files.
-QString translationsFolder();
-
 // The program's and Qt's translators for one language, installed in the application
 // while this lives, and the fonts for its script.
 class Translation {

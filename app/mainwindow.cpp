@@ -33,7 +33,6 @@ namespace {
 constexpr QSize ClientSize(323, 386);
 constexpr int ToolBarHeight = 32;
 constexpr int StatusBarHeight = 30;
-constexpr int TileSize = 80;
 
 using colours::Black;
 using colours::Blue;
@@ -127,7 +126,7 @@ void TForm1::createTiles(QWidget *client)
 {
     for (int n = 1; n <= board::CellCount; ++n) {
         auto *panel = own(new Panel(client), QStringLiteral("Panel%1").arg(n));
-        panel->resize(TileSize, TileSize);
+        panel->resize(board::TileSize, board::TileSize);
         panel->setColor(White);
 
         auto *label = own(new Label(panel), QStringLiteral("Label%1").arg(n));
@@ -145,7 +144,7 @@ void TForm1::createTiles(QWidget *client)
 
         // made after the label, so it lies above it and hides the number
         auto *image = own(new Image(panel), QStringLiteral("Image%1").arg(n));
-        image->setGeometry(0, 0, TileSize, TileSize);
+        image->setGeometry(0, 0, board::TileSize, board::TileSize);
 
         // a click anywhere on a tile is one click on it; the gap tile takes none
         if (n < board::CellCount) {

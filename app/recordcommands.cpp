@@ -81,10 +81,19 @@ records::Win TForm1::winSoFar() const
     win.moves = static_cast<std::uint16_t>(m_game.moves());
     win.hintUsed = m_game.hintUsed();
     win.undoUsed = m_game.undoUsed();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    win.date = now.addMSecs(-now.time().msec());
+    win.date = records::wholeSeconds(QDateTime::currentDateTimeUtc());
     return win;
 }
+
+namespace {
+
+// A save the player hears of: it failed, or an unreadable file was set aside.
+bool needsNotice(const records::SaveResult &saved)
+{
+    return saved.failure != records::SaveFailure::None || !saved.setAsideAs.isEmpty();
+}
+
+} // namespace
 
 void TForm1::recordGameEnd(records::Outcome outcome, std::optional<records::Win> win)
 {
@@ -96,7 +105,7 @@ void TForm1::recordGameEnd(records::Outcome outcome, std::optional<records::Win>
     const records::SaveResult saved = m_records.add(game);
     if (saved.failure == records::SaveFailure::None && game.win)
         m_latestWin = game.win;
-    if (saved.failure != records::SaveFailure::None || !saved.setAsideAs.isEmpty())
+    if (needsNotice(saved))
         m_recordNotice = saved;
 }
 
@@ -114,7 +123,7 @@ void TForm1::tellRecordNotice(QWidget *over)
         paragraphs << tr("This result could not be added to the best times.") + u' ' +
                           failureReason(notice, m_records) + u' ' +
                           tr("The best times kept so far are unchanged.");
-    QMessageBox::warning(over ? over : this, QString::fromUtf8(startup::ApplicationTitle),
+    QMessageBox::warning(over ? over : this, startup::applicationTitle(),
                          paragraphs.join(QStringLiteral("\n\n")));
 }
 
@@ -137,12 +146,10 @@ void TForm1::showRecords()
 
 void TForm1::clearRecords()
 {
-    m_recordNotice = m_records.clear();
-    if (m_recordNotice->failure == records::SaveFailure::None) {
+    const records::SaveResult cleared = m_records.clear();
+    if (cleared.failure == records::SaveFailure::None)
         m_latestWin.reset();
-        if (m_recordNotice->setAsideAs.isEmpty())
-            m_recordNotice.reset();
-    }
+    m_recordNotice = needsNotice(cleared) ? std::optional(cleared) : std::nullopt;
     showRecords();
     tellRecordNotice(m_bestTimes);
 }

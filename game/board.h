@@ -17,7 +17,10 @@ inline constexpr std::int16_t GapTile = 15;
 // The tile standing at each position; a permutation of 0..15 once set up.
 using Board = std::array<std::int16_t, CellCount>;
 
-// Top-left corner of each cell in the main window's client area: an 80-pixel tile
+// A tile's side in pixels.
+inline constexpr int TileSize = 80;
+
+// Top-left corner of each cell in the main window's client area: a TileSize tile
 // plus a one-pixel line, the first row directly below the 32-pixel tool bar.
 inline constexpr std::array<std::int16_t, CellCount> CellLeft = {0, 81, 162, 243, 0, 81, 162, 243,
                                                                  0, 81, 162, 243, 0, 81, 162, 243};

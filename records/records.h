@@ -24,6 +24,12 @@ struct Win {
     friend bool operator==(const Win &, const Win &) = default;
 };
 
+// A moment as a record keeps it: to the second.
+inline QDateTime wholeSeconds(const QDateTime &moment)
+{
+    return moment.addMSecs(-moment.time().msec());
+}
+
 struct Tally {
     std::int64_t started = 0;
     std::int64_t won = 0;

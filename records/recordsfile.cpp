@@ -63,7 +63,7 @@ std::optional<Win> winFromJson(const QJsonValue &value, const QString &picture)
     if (!parsed.isValid())
         return std::nullopt;
     // kept to the second, as it is written
-    const QDateTime when = parsed.toUTC().addMSecs(-parsed.time().msec());
+    const QDateTime when = wholeSeconds(parsed.toUTC());
     return Win{picture,      std::int32_t(*seconds), std::int32_t(*moves),
                when.toUTC(), hint.toBool(),          undo.toBool()};
 }
