@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/aboutbox.h"
 
-#include "resources/pictures.h"
-#include "resources/rawpicture.h"
+#include "dialogs/programpicture.h"
 #include "widgets/fonts.h"
-#include "widgets/image.h"
 #include "widgets/okbutton.h"
 #include "widgets/panel.h"
 #include "widgets/screenfit.h"
@@ -34,10 +32,7 @@ TAboutBox::TAboutBox(qreal logicalDpi, QWidget *parent)
     panel1->setBevelOuter(Panel::Bevel::Lowered);
     panel1->setBevelInner(Panel::Bevel::Raised);
 
-    auto *programIcon = new Image(panel1);
-    programIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    programIcon->setGeometry(14, 14, 103, 99);
-    programIcon->setPicture(QPixmap::fromImage(rawPicture(Pictures::ProgramPicturePixels)));
+    addProgramPicture(panel1, QStringLiteral("ProgramIcon"), {14, 14, 103, 99});
 
     //: The program's name.
     addTextLabel(panel1, "ProductName", QPoint(133, 27), tr("Quadrelle"));

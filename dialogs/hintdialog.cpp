@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hintdialog.h"
 
-#include "resources/pictures.h"
-#include "resources/rawpicture.h"
+#include "dialogs/programpicture.h"
 #include "widgets/fonts.h"
-#include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/okbutton.h"
-
-#include <QAccessible>
 
 #include <algorithm>
 
@@ -29,10 +25,7 @@ HintDialog::HintDialog(QWidget *parent)
     setWindowTitle(tr("Hint"));
     setFont(fonts::system(FontPixelHeight));
 
-    auto *picture = new Image(this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(13, 10, 80, 79);
-    picture->setPicture(QPixmap::fromImage(rawPicture(Pictures::ProgramPicturePixels)));
+    addProgramPicture(this, QStringLiteral("Image1"), {13, 10, 80, 79});
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const QByteArray name = "Line" + QByteArray::number(int(i) + 1);
@@ -44,6 +37,7 @@ HintDialog::HintDialog(QWidget *parent)
     ok->resize(ButtonSize);
     ok->setFocus();
     setLines({});
+    alertWhenShown(); // the lines are read out as soon as the window opens
 }
 
 void HintDialog::setLines(const QStringList &lines)
@@ -68,12 +62,4 @@ QStringList HintDialog::lines() const
             texts << line->caption();
     }
     return texts;
-}
-
-// A screen reader reads the lines out as soon as the window opens.
-void HintDialog::showEvent(QShowEvent *event)
-{
-    SecondaryWindow::showEvent(event);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }

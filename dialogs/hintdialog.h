@@ -20,9 +20,6 @@ public:
     void setLines(const QStringList &lines);
     QStringList lines() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     std::array<Label *, 3> m_lines{};
 };

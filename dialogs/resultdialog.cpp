@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/resultdialog.h"
 
-#include "resources/pictures.h"
-#include "resources/rawpicture.h"
+#include "dialogs/programpicture.h"
 #include "widgets/fonts.h"
-#include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/okbutton.h"
 #include "widgets/screenfit.h"
 #include "widgets/untitledwindow.h"
-
-#include <QAccessible>
 
 namespace {
 
@@ -31,10 +27,7 @@ TForm2::TForm2(qreal logicalDpi, QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     setFont(fonts::system(FontPixelHeight));
 
-    auto *image1 = new Image(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(13, 10, 80, 79);
-    image1->setPicture(QPixmap::fromImage(rawPicture(Pictures::ProgramPicturePixels)));
+    addProgramPicture(this, QStringLiteral("Image1"), {13, 10, 80, 79});
 
     m_label1 = addTextLabel(this, "Label1", QPoint(105, 18), QStringLiteral("Label1"));
     m_label2 = addTextLabel(this, "Label2", QPoint(105, 58), QStringLiteral("Label2"));
@@ -48,12 +41,5 @@ TForm2::TForm2(qreal logicalDpi, QWidget *parent)
                                         logicalDpi));
     move(FirstPosition);
     keepTitleEmpty(this);
-}
-
-// A screen reader reads the result out as soon as the dialog opens.
-void TForm2::showEvent(QShowEvent *event)
-{
-    SecondaryWindow::showEvent(event);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    alertWhenShown(); // the result is read out as soon as the dialog opens
 }

@@ -18,9 +18,6 @@ public:
     Label *label1() const { return m_label1; }
     Label *label2() const { return m_label2; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     Label *m_label1;
     Label *m_label2;

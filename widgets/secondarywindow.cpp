@@ -4,9 +4,9 @@
 #include "widgets/label.h"
 #include "widgets/windowplacement.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QScreen>
-
 
 SecondaryWindow::SecondaryWindow(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -77,6 +77,11 @@ bool SecondaryWindow::event(QEvent *event)
     const bool handled = QDialog::event(event);
     switch (event->type()) {
     case QEvent::Show:
+        if (m_alertWhenShown) {
+            QAccessibleEvent alert(this, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
         if (m_firstShowing && isVisible())

@@ -7,7 +7,8 @@
 
 class Label;
 
-// What the result dialog, the comment window and the about box have in common:
+// What the result dialog, the hint window, the comment window and the about box have
+// in common:
 // they have the background of a text box (QPalette::Base); Escape does not close
 // them (only their OK button, Enter through it, or the window frame does); each
 // keeps its position and size between showings. Positions are those of the outer
@@ -32,6 +33,8 @@ protected:
 
     // Centres the window on its screen when it is first shown.
     void centreOnFirstShowing() { m_centreOnFirstShowing = true; }
+    // Has a screen reader read the window out as soon as it opens.
+    void alertWhenShown() { m_alertWhenShown = true; }
     // Gives the whole window, frame and title bar included, this size. The frame is
     // known only once the window is on screen, so the client size follows it then.
     void setWholeWindowSize(QSize size);
@@ -45,6 +48,7 @@ private:
     void followFrame();
 
     bool m_centreOnFirstShowing = false;
+    bool m_alertWhenShown = false;
     bool m_shown = false;
     bool m_firstShowing = false;
     QSize m_wholeWindowSize;
