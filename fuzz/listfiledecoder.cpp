@@ -5,31 +5,12 @@
 // any others as Shift-JIS.
 #include "setformat/listfiledecoder.h"
 #include "check.h"
+#include "setformat/listfileencoder.h"
+#include "utf8.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace {
-
-// The lines of a short text as a plain split gives them.
-QStringList linesOf(QString text)
-{
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineEnd);
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-bool isUtf8(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    // the decoding happens when the result becomes a string
-    const QString text = utf8.decode(bytes);
-    Q_UNUSED(text);
-    return !utf8.hasError();
-}
 
 // Short enough that no limit cuts anything: every line fits, and no end-of-file mark.
 bool isPlain(const QByteArray &bytes)
@@ -63,11 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!bytes.contains('\x1a') && bytes.size() < ListFileByteLimit)
         FUZZ_CHECK(decodeListFile(bytes + "\x1a\xff\xfe\r\nmore") == lines);
     if (isPlain(bytes)) {
-        const bool utf8 = isUtf8(bytes);
+        const bool utf8 = isWellFormedUtf8(bytes);
         FUZZ_CHECK(listFileEncoding(bytes) ==
                    (utf8 ? ListFileEncoding::Utf8 : ListFileEncoding::ShiftJis));
         if (utf8)
-            FUZZ_CHECK(lines == linesOf(QString::fromUtf8(bytes)));
+            // the lines as a plain split of the text gives them
+            FUZZ_CHECK(lines == setformat::commentLines(QString::fromUtf8(bytes)));
     }
     return 0;
 }

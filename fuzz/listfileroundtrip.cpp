@@ -5,6 +5,7 @@
 #include "check.h"
 #include "setformat/listfiledecoder.h"
 #include "setformat/listfileencoder.h"
+#include "utf8.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -54,11 +55,7 @@ std::optional<QByteArray> shiftJisOf(const QString &text)
 // Bytes the game takes for UTF-8 and would read otherwise than as Shift-JIS.
 bool isNonAsciiUtf8(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    // the decoding happens when the result becomes a string
-    const QString text = utf8.decode(bytes);
-    Q_UNUSED(text);
-    return !utf8.hasError() &&
+    return isWellFormedUtf8(bytes) &&
            std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
 }
 
