@@ -4,11 +4,11 @@
 #include "app/startup.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/budgethold.h"
 #include "fixtures/controls.h"
 #include "fixtures/loaddialogdriver.h"
-#include "fixtures/picturebombs.h"
 #include "fixtures/picturesetfixture.h"
-#include "setformat/decodebudget.h"
+#include "setformat/setnames.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
@@ -16,9 +16,7 @@
 #include "widgets/windowtimer.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -27,7 +25,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -87,32 +84,17 @@ constexpr std::chrono::milliseconds SlowReading(800);
 class SlowSet {
 public:
     SlowSet(PictureSetFixture &fixture, const QString &base)
-        : m_bomb(picturebombs::baselineJpeg({16384, 8192})) // 512 MiB decoded
     {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         for (int t = 0; t < 16; ++t)
-            fixture.writeFile(base + QStringLiteral("%1.BMP").arg(t, 2, 10, QLatin1Char('0')),
-                              encodedPicture(picture, "PNG"));
-        fixture.writeFile(base + QStringLiteral(".LST"), "slow\r\n");
-        QBuffer buffer(&m_bomb);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        m_admission = setformat::admitDecode(reader);
-        m_holdsAll = m_admission.bytes() == setformat::DecodeBudgetBytes;
-        m_release = std::thread([this] {
-            std::this_thread::sleep_for(SlowReading);
-            m_admission = {};
-        });
+            fixture.writeFile(pictureFileName(base, t), encodedPicture(picture, "PNG"));
+        fixture.writeFile(listFileName(base), "slow\r\n");
     }
-    ~SlowSet() { m_release.join(); }
-    bool holdsAll() const { return m_holdsAll; }
+    bool holdsAll() const { return m_hold.holdsAll(); }
 
 private:
-    QByteArray m_bomb;
-    setformat::DecodeAdmission m_admission;
-    bool m_holdsAll = false;
-    std::thread m_release;
+    BudgetHold m_hold{SlowReading};
 };
 
 } // namespace
@@ -451,7 +433,7 @@ void TestMainWindow::previewCountsFromTheEndOfLoading()
     if (atStartUp)
         windows = std::make_unique<ProgramWindows>();
     else
-        chooseInLoadDialog(windows->form1(), fixture.filePath(base + QStringLiteral(".LST")));
+        chooseInLoadDialog(windows->form1(), fixture.filePath(listFileName(base)));
     QCOMPARE(windows->form1().baseName(), base);
     const qint64 loading = clock.elapsed();
     QVERIFY2(loading >= SlowReading.count(), qPrintable(QString::number(loading)));

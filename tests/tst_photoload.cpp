@@ -4,24 +4,22 @@
 #include "dialogs/commentwindow.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/budgethold.h"
 #include "fixtures/controls.h"
 #include "fixtures/loaddialogdriver.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/openwatch.h"
 #include "fixtures/picturebombs.h"
 #include "fixtures/programfixture.h"
-#include "setformat/decodebudget.h"
 #include "widgets/image.h"
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QImage>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -29,10 +27,8 @@
 #include <QThreadPool>
 #include <QUrl>
 
-#include <condition_variable>
+#include <chrono>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,49 +60,6 @@ bool near(const QColor &a, const QColor &b)
     return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
            std::abs(a.blue() - b.blue()) <= 12;
 }
-
-// Holds the whole decode budget, as a large picture being decoded would, so that a
-// photo's read waits on the thread pool until release(). Should the window read on
-// its own thread, the budget is released after ten seconds all the same, so the
-// test fails rather than hangs.
-class BudgetHold {
-public:
-    BudgetHold()
-        : m_file(picturebombs::baselineJpeg({16384, 8192})) // 512 MiB decoded
-    {
-        m_buffer.setBuffer(&m_file);
-        m_buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&m_buffer);
-        m_admission = setformat::admitDecode(reader);
-        m_watchdog = std::thread([this] {
-            std::unique_lock lock(m_mutex);
-            m_released.wait_for(lock, std::chrono::seconds(10), [this] { return m_done; });
-            m_admission = {};
-        });
-    }
-    ~BudgetHold() { release(); }
-    bool holdsAll() const { return m_admission.bytes() == setformat::DecodeBudgetBytes; }
-    void release()
-    {
-        if (!m_watchdog.joinable())
-            return;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_released.notify_one();
-        m_watchdog.join();
-    }
-
-private:
-    QByteArray m_file;
-    QBuffer m_buffer;
-    setformat::DecodeAdmission m_admission;
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_done = false;
-    std::thread m_watchdog;
-};
 
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
@@ -164,6 +117,7 @@ private:
     void drop(const QString &path, bool expectAccepted);
     bool sendDrop(QMimeData &data, bool expectAccepted);
     void expectPhotoOnTheBoard();
+    QStringList commentLines();
 
     std::unique_ptr<ProgramFixture> m_program;
     std::unique_ptr<QTemporaryDir> m_photos;
@@ -194,6 +148,18 @@ void TestPhotoLoad::expectPhotoOnTheBoard()
         QVERIFY2(near(shown, partColour(t)),
                  qPrintable(QStringLiteral("tile %1 shows %2").arg(t).arg(shown.name())));
     }
+}
+
+// The lines the Comment window shows for what is loaded.
+QStringList TestPhotoLoad::commentLines()
+{
+    QStringList lines;
+    acceptNextModal([&](QWidget *modal) {
+        if (auto *window = qobject_cast<TForm3 *>(modal))
+            lines = window->lines();
+    });
+    choose(form(), "Comment1");
+    return lines;
 }
 
 void TestPhotoLoad::photoPreviewsAsASetDoes_data()
@@ -231,7 +197,7 @@ void TestPhotoLoad::partsShowOnTheirHomeCellsInPlay()
     chooseInLoadDialog(form(), writePhoto(QStringLiteral("garden.png"), widePhoto()));
     QTRY_VERIFY(photoLoadEnded(form()));
     form().setTileDraw(boardfixture::drawsFor(boardfixture::homeWithGapAt(9)));
-    form().findChild<QAction *>(QStringLiteral("Start1"))->trigger();
+    choose(form(), "Start1");
     for (int t = 0; t < 15; ++t) {
         const bool home = t != 9;
         QCOMPARE(form().tileImage(t)->isVisible(), home);
@@ -250,7 +216,7 @@ void TestPhotoLoad::dialogListsListFilesFirstThenPictures()
         selected = dialog->selectedNameFilter();
         dialog->reject();
     });
-    form().findChild<QAction *>(QStringLiteral("Load1"))->trigger();
+    choose(form(), "Load1");
     QCOMPARE(filters.size(), 2);
     QCOMPARE(filters.first(), QStringLiteral("パズル画像リスト (*.LST)"));
     QCOMPARE(selected, filters.first());
@@ -264,14 +230,9 @@ void TestPhotoLoad::commentTellsOfThePhoto()
     const QString path = writePhoto(QStringLiteral("garden.png"), widePhoto());
     chooseInLoadDialog(form(), path);
     QTRY_VERIFY(photoLoadEnded(form()));
-    QStringList lines;
-    acceptNextModal([&](QWidget *modal) {
-        if (auto *window = qobject_cast<TForm3 *>(modal))
-            lines = window->lines();
-    });
-    form().findChild<QAction *>(QStringLiteral("Comment1"))->trigger();
-    QCOMPARE(lines, QStringList({QStringLiteral("garden.png"), QStringLiteral("600 x 400 pixels"),
-                                 QDir(m_photos->path()).absolutePath()}));
+    QCOMPARE(commentLines(),
+             QStringList({QStringLiteral("garden.png"), QStringLiteral("600 x 400 pixels"),
+                          QDir(m_photos->path()).absolutePath()}));
 }
 
 void TestPhotoLoad::unreadablePhotoChangesNothing_data()
@@ -330,7 +291,7 @@ void TestPhotoLoad::unreadablePhotoChangesNothing()
             QTest::keyClick(edit, Qt::Key_Return);
         }
     });
-    form().findChild<QAction *>(QStringLiteral("Load1"))->trigger();
+    choose(form(), "Load1");
     QTRY_VERIFY(!boxText.isEmpty());
     QVERIFY2(boxText.contains(name), qPrintable(boxText));
     QVERIFY2(boxText.contains(reason), qPrintable(boxText));
@@ -384,14 +345,14 @@ void TestPhotoLoad::dropLoadsAPictureOrAListFile()
 
 void TestPhotoLoad::dropIsRefusedDuringAGame()
 {
-    form().findChild<QAction *>(QStringLiteral("Start1"))->trigger();
+    choose(form(), "Start1");
     drop(writePhoto(QStringLiteral("garden.png"), widePhoto()), false);
     QVERIFY(form().playing());
 }
 
 void TestPhotoLoad::windowGoesOnWhileAPhotoLoads()
 {
-    BudgetHold hold;
+    BudgetHold hold(std::chrono::seconds(10));
     QVERIFY(hold.holdsAll());
     const QColor before = PictureSetFixture::centreColour(form().tileImage(3));
     chooseInLoadDialog(form(), writePhoto(QStringLiteral("garden.png"), widePhoto()));
@@ -428,7 +389,7 @@ void TestPhotoLoad::laterChoiceReplacesALoadingPhoto()
     const QString second = writePhoto(QStringLiteral("second.png"), widePhoto(400, OtherHues));
     m_program->pictures().writeSet(QStringLiteral("tree"), 50);
     const QColor before = PictureSetFixture::centreColour(form().tileImage(4));
-    BudgetHold hold;
+    BudgetHold hold(std::chrono::seconds(10));
     chooseInLoadDialog(form(), first);
     QVERIFY(!photoLoadEnded(form()));
     // (a second run of the dialog would select the first choice once its listing
@@ -443,7 +404,7 @@ void TestPhotoLoad::laterChoiceReplacesALoadingPhoto()
         QVERIFY(sendDrop(data, true));
         QCoreApplication::sendPostedEvents();
     } else {
-        form().findChild<QAction *>(QStringLiteral("Start1"))->trigger();
+        choose(form(), "Start1");
     }
     hold.release();
     // both reads end on the pool; only the later choice shows
@@ -451,14 +412,6 @@ void TestPhotoLoad::laterChoiceReplacesALoadingPhoto()
     QCoreApplication::sendPostedEvents();
     QTRY_VERIFY(photoLoadEnded(form()));
 
-    QStringList lines;
-    const auto commentLines = [&] {
-        acceptNextModal([&](QWidget *modal) {
-            if (auto *window = qobject_cast<TForm3 *>(modal))
-                lines = window->lines();
-        });
-        form().findChild<QAction *>(QStringLiteral("Comment1"))->trigger();
-    };
     if (then == QLatin1String("photo")) {
         for (int t = 0; t < 16; ++t) {
             const QColor shown = PictureSetFixture::centreColour(form().tileImage(t));
@@ -467,8 +420,7 @@ void TestPhotoLoad::laterChoiceReplacesALoadingPhoto()
                                     .arg(t)
                                     .arg(shown.name(), partColour(t, OtherHues).name())));
         }
-        commentLines();
-        QCOMPARE(lines.value(0), QStringLiteral("second.png"));
+        QCOMPARE(commentLines().value(0), QStringLiteral("second.png"));
     } else if (then == QLatin1String("set")) {
         QCOMPARE(form().baseName(), QStringLiteral("tree"));
         QCOMPARE(PictureSetFixture::centreColour(form().tileImage(4)),
@@ -534,13 +486,7 @@ void TestPhotoLoad::nameThatIsNotUtf8IsToldOf()
     QVERIFY2(boxText.contains(QStringLiteral("not UTF-8")), qPrintable(boxText));
     // the set shown stays, and Comment still reads its list file
     QCOMPARE(form().baseName(), QStringLiteral("hi"));
-    QStringList lines;
-    acceptNextModal([&](QWidget *modal) {
-        if (auto *window = qobject_cast<TForm3 *>(modal))
-            lines = window->lines();
-    });
-    form().findChild<QAction *>(QStringLiteral("Comment1"))->trigger();
-    QCOMPARE(lines, QStringList{QStringLiteral("the old set")});
+    QCOMPARE(commentLines(), QStringList{QStringLiteral("the old set")});
 }
 
 void TestPhotoLoad::dropOpensTheExactBytesOfAName()
@@ -561,13 +507,7 @@ void TestPhotoLoad::dropOpensTheExactBytesOfAName()
     QCOMPARE(form().baseName(), base);
     QCOMPARE(PictureSetFixture::centreColour(form().tileImage(4)),
              PictureSetFixture::tileColour(4, 50));
-    QStringList lines;
-    acceptNextModal([&](QWidget *modal) {
-        if (auto *window = qobject_cast<TForm3 *>(modal))
-            lines = window->lines();
-    });
-    form().findChild<QAction *>(QStringLiteral("Comment1"))->trigger();
-    QCOMPARE(lines, QStringList{QStringLiteral("decomposed")});
+    QCOMPARE(commentLines(), QStringList{QStringLiteral("decomposed")});
 }
 
 QTEST_MAIN(TestPhotoLoad)
