@@ -33,3 +33,27 @@ QString GameWords::timeLine(std::int32_t seconds)
     //: The result dialog's second line; %1 is hours:minutes:seconds.
     return tr("Time is %1").arg(TimeText(seconds));
 }
+
+// The Hint's texts keep the main window's context, where the translations have them.
+
+QStringList GameWords::hintUnavailableLines()
+{
+    return {QCoreApplication::translate("TForm1", "Hint is not available:"),
+            QCoreApplication::translate("TForm1", "the solver's tables are missing or damaged."),
+            QCoreApplication::translate("TForm1", "Reinstalling the game restores them.")};
+}
+
+QStringList GameWords::unsolvableLines(int first, int second)
+{
+    return {
+        QCoreApplication::translate("TForm1", "This deal cannot be solved by sliding."),
+        QCoreApplication::translate("TForm1", "Swapping tiles %1 and %2 would make it solvable.")
+            .arg(first + 1)
+            .arg(second + 1),
+        QCoreApplication::translate("TForm1", "Give Up ends this game.")};
+}
+
+QString GameWords::movesLeftCaption(int moves)
+{
+    return QCoreApplication::translate("TForm1", "%n move(s) left at best", nullptr, moves);
+}

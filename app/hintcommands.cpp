@@ -3,6 +3,7 @@
 // first slide made as a click on that tile, and the moves left shown where both eyes
 // and a screen reader find them; on a deal that sliding cannot solve, a window saying so.
 #include "app/datafolders.h"
+#include "app/gamewords.h"
 #include "app/hintsearch.h"
 #include "app/mainwindow.h"
 #include "dialogs/hintdialog.h"
@@ -28,9 +29,7 @@ void TForm1::createHintSearch()
     connect(m_hintSearch, &HintSearch::finished, this, [this](const HintSearch::Answer &answer) {
         if (answer.kind == HintSearch::Answer::Kind::TablesRefused) {
             m_movesLeft->setCaption(QString());
-            showHintMessage({tr("Hint is not available:"),
-                             tr("the solver's tables are missing or damaged."),
-                             tr("Reinstalling the game restores them.")});
+            showHintMessage(GameWords::hintUnavailableLines());
         } else {
             hintFound(answer.board, answer.click, answer.length);
         }
@@ -60,10 +59,7 @@ void TForm1::Hint1Click()
     if (!game::isSolvable(board)) {
         cancelHint();
         const auto [first, second] = game::tilesToSwap(board);
-        showHintMessage(
-            {tr("This deal cannot be solved by sliding."),
-             tr("Swapping tiles %1 and %2 would make it solvable.").arg(first + 1).arg(second + 1),
-             tr("Give Up ends this game.")});
+        showHintMessage(GameWords::unsolvableLines(first, second));
         return;
     }
     m_hintSearch->start(board);
@@ -93,7 +89,7 @@ void TForm1::showHintMessage(const QStringList &lines)
 // Nothing: the board changed since the last hint, and its count no longer holds.
 void TForm1::showMovesLeft(std::optional<int> moves)
 {
-    const QString text = moves ? tr("%n move(s) left at best", nullptr, *moves) : QString();
+    const QString text = moves ? GameWords::movesLeftCaption(*moves) : QString();
     m_movesLeft->setCaption(text);
     m_movesLeft->setAccessibleName(text);
     m_client->setAccessibleDescription(text);

@@ -457,8 +457,7 @@ void TestLanguages::mainWindowTextsFit()
     // the tool bar's count of the moves a hint found, every plural form
     auto *const movesLeft = child<QLabel>(&form, "MovesLeft");
     for (const int n : {1, 2, 3, 5, 11, 21, 22, 80}) {
-        const QString text =
-            QCoreApplication::translate("TForm1", "%n move(s) left at best", nullptr, n);
+        const QString text = GameWords::movesLeftCaption(n);
         const Placed left{
             movesLeft->objectName(), text, movesLeft->font(),
             inWindow(movesLeft, textExtent(movesLeft->font(), text, movesLeft->contentsRect(),
@@ -548,19 +547,10 @@ void TestLanguages::secondaryWindowTextsFit()
     checkOkButton(form3);
 
     // the windows that size themselves to their texts: their OK buttons keep their size
+    // (the swap named with the widest tile numbers, two digits each)
     HintDialog hint;
     for (const QStringList &lines :
-         {QStringList{
-              QCoreApplication::translate("TForm1", "Hint is not available:"),
-              QCoreApplication::translate("TForm1", "the solver's tables are missing or damaged."),
-              QCoreApplication::translate("TForm1", "Reinstalling the game restores them.")},
-          QStringList{
-              QCoreApplication::translate("TForm1", "This deal cannot be solved by sliding."),
-              QCoreApplication::translate("TForm1",
-                                          "Swapping tiles %1 and %2 would make it solvable.")
-                  .arg(14)
-                  .arg(15),
-              QCoreApplication::translate("TForm1", "Give Up ends this game.")}}) {
+         {GameWords::hintUnavailableLines(), GameWords::unsolvableLines(13, 14)}) {
         hint.setLines(lines);
         for (const QLabel *line : hint.findChildren<QLabel *>(QRegularExpression("^Line")))
             check({labelText(line, 0)}, line);
