@@ -8,15 +8,11 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/xvfb.sh"
-require dbus-run-session
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "missing: at-spi2-core"; exit 1; }
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' || { echo "missing: gir1.2-atspi-2.0"; exit 1; }
+require_atspi
 binary="$1"
 pictures="$2"
 start_xvfb
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export PYTHONDONTWRITEBYTECODE=1 # the readers import atspitools.py: no cache in the sources
 dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &

@@ -10,15 +10,14 @@ as text.
 import re
 import sys
 
-from atspitools import Atspi, application, wait_until, walk
+from atspitools import Atspi, application, find, wait_until
 
 CELL = re.compile(r"^(\d+|gap)$")
 
 
 def cells(app):
     """The board's cells by (row, column) from 1, as the table tells them."""
-    table = next((n for n in walk(app) if n.get_role() == Atspi.Role.TABLE
-                  and n.get_name() == "Board"), None)
+    table = find(app, Atspi.Role.TABLE, "Board")
     found = {}
     if table is None:
         return found
@@ -51,8 +50,7 @@ def main():
         fail(f"before a game the tiles stand home: {sorted(board.items())}")
     print("ok - the board names all sixteen cells, each tile on its home cell")
 
-    start = next((n for n in walk(app) if n.get_name() == "Start"
-                  and n.get_role() == Atspi.Role.MENU_ITEM), None)
+    start = find(app, Atspi.Role.MENU_ITEM, "Start")
     if start is None:
         fail("no Start menu item")
     start.do_action(0)
@@ -62,7 +60,7 @@ def main():
         fail(f"in a game the board names fifteen tiles and the gap: {sorted(board.items())}")
     print("ok - in a game the board names fifteen tiles and the gap, one to a cell")
 
-    bar = next((n for n in walk(app) if n.get_role() == Atspi.Role.STATUS_BAR), None)
+    bar = find(app, Atspi.Role.STATUS_BAR)
     if bar is None:
         fail("no status bar")
     texts = [bar.get_child_at_index(i).get_text(0, -1) for i in range(bar.get_child_count())

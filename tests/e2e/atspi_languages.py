@@ -14,12 +14,9 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
-import gi
+from gi.repository import GLib
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-from atspitools import walk  # noqa: E402
+from atspitools import Atspi, application, wait_until, walk
 
 APPLICATION = "Quadrelle 15 Puzzle"
 # The environment, and the translation it must bring (None: the original texts).
@@ -73,32 +70,17 @@ def shown(text, argument):
     return text.replace("%1", argument) if argument is not None else text
 
 
-def find_application(timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name() == APPLICATION:
-                return app
-        time.sleep(0.1)
-    return None
-
-
 def names_of(app):
     return {node.get_name() for node in walk(app) if node.get_name()}
 
 
 def wait_for_node(app, name, role, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        for node in walk(app):
-            if node.get_name() == name and node.get_role() == role:
-                states = node.get_state_set()
-                if role != Atspi.Role.MENU_ITEM or states.contains(Atspi.StateType.ENABLED):
-                    return node
-        time.sleep(0.1)
-    return None
+    """The node of that name and role, once there; a menu item once it is enabled."""
+    def usable(node):
+        return (node.get_name() == name and node.get_role() == role
+                and (role != Atspi.Role.MENU_ITEM
+                     or node.get_state_set().contains(Atspi.StateType.ENABLED)))
+    return wait_until(lambda: next((n for n in walk(app) if usable(n)), None), timeout)
 
 
 def press(app, name, role):
@@ -150,7 +132,7 @@ def main():
         process = subprocess.Popen([game], cwd=pictures, env=environment,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            app = find_application(20)
+            app = wait_until(lambda: application(APPLICATION), 20)
             if app is None:
                 print(f"FAIL: {settings}: the game is not on the accessibility bus")
                 failures += 1

@@ -26,6 +26,12 @@ def application(name):
     return None
 
 
+def find(app, role, name=None):
+    """The first node of that role (and name, if given) under app, or None."""
+    return next((n for n in walk(app) if n.get_role() == role
+                 and (name is None or n.get_name() == name)), None)
+
+
 def wait_until(condition, timeout):
     """The first true value of condition() within timeout seconds, else its last."""
     deadline = time.monotonic() + timeout

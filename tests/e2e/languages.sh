@@ -7,16 +7,14 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/xvfb.sh"
-require dbus-run-session locale
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "missing: at-spi2-core"; exit 1; }
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' || { echo "missing: gir1.2-atspi-2.0"; exit 1; }
+require_atspi
+require locale
 for name in en_US de_DE fr_FR es_ES it_IT pt_BR ru_RU zh_CN zh_TW ko_KR ja_JP; do
     locale -a | grep -qix "$name.utf8" || { echo "missing locale: $name.UTF-8 (tools/install-deps.sh test)"; exit 1; }
 done
 start_xvfb
 unset LC_ALL
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-from atspitools import Atspi, application, wait_until, walk
+from atspitools import Atspi, application, find, wait_until
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*\[?\{")
 
@@ -51,11 +51,6 @@ def fail(message, spoken=None):
     if spoken is not None:
         print("  spoken: " + " | ".join(spoken))
     sys.exit(1)
-
-
-def find(app, role, name=None):
-    return next((n for n in walk(app) if n.get_role() == role
-                 and (name is None or n.get_name() == name)), None)
 
 
 def board_names(table):

@@ -11,9 +11,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/xvfb.sh"
-require dbus-run-session openbox xdotool pgrep
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "missing: at-spi2-core"; exit 1; }
-/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' || { echo "missing: gir1.2-atspi-2.0"; exit 1; }
+require_atspi
+require openbox xdotool pgrep
 if ! command -v orca >/dev/null || ! command -v speech-dispatcher >/dev/null; then
     echo "SKIP: orca and speech-dispatcher (packages orca, speech-dispatcher) are not installed"
     exit 77
@@ -52,8 +51,6 @@ if orca.debug.debugFile:
 PY
 
 start_xvfb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export PYTHONDONTWRITEBYTECODE=1 # the readers import atspitools.py: no cache in the sources
 status=0
 timeout 150 dbus-run-session -- bash -c '
     set -euo pipefail

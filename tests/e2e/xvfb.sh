@@ -13,6 +13,17 @@ require() {
     done
 }
 
+# For the tests that read the program over AT-SPI: the accessibility bus and Python's
+# bindings to it, a Qt that always serves the bus, and no bytecode cache written into
+# the sources when the readers import atspitools.py.
+require_atspi() {
+    require dbus-run-session
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "missing: at-spi2-core"; exit 1; }
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' || { echo "missing: gir1.2-atspi-2.0"; exit 1; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export PYTHONDONTWRITEBYTECODE=1
+}
+
 # start_xvfb [dpi]: a screen of 1280 x 1024 pixels at dpi (96 unless told), which is
 # also the desktop's font resolution (Xft.dpi) that Qt scales by.
 start_xvfb() {

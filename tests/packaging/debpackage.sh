@@ -4,13 +4,15 @@
 # checks its control fields and contents, validates the menu entry and the AppStream
 # metadata as installed, checks that `cmake --install --prefix` writes a menu entry for
 # that prefix, and starts the installed game under Xvfb as the menu entry starts it.
-#   debpackage.sh <build dir> <package folder> <version>
+#   debpackage.sh <build dir> <package folder> <version> <shipped language>...
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../e2e/xvfb.sh"
 build="$1"
 folder="$2"
 version="$3"
+languages=("${@:4}")
+((${#languages[@]})) || fail "no shipped languages given"
 require dpkg-deb desktop-file-validate appstreamcli xdotool od zcat
 id=io.github.quadrelle
 
@@ -57,7 +59,7 @@ expected=(
 sizes=(16 22 24 32 48 64 128 256)
 for t in $(seq -w 0 15); do expected+=("usr/share/quadrelle/pictures/hi$t.BMP"); done
 for cue in Click Ding Chord Tada Chimes; do expected+=("usr/share/quadrelle/sounds/$cue.wav"); done
-for language in en de fr es it pt_BR ru zh_CN zh_TW ko ja; do
+for language in "${languages[@]}"; do
     expected+=("usr/share/quadrelle/translations/quadrelle_$language.qm")
     [[ $language == en ]] || expected+=("usr/share/man/$language/man6/quadrelle.6.gz"
         "usr/share/man/$language/man6/quadrelle-mkset.6.gz")
@@ -107,7 +109,8 @@ for element in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</laun
 done
 # Every shipped language but English (the entries' own) in the menu entry and the
 # metadata, which also names the program's Qt translations.
-for language in de fr es it pt_BR ru zh_CN zh_TW ko ja; do
+for language in "${languages[@]}"; do
+    [[ $language == en ]] && continue
     for key in Comment GenericName Keywords; do
         grep -q "^$key\[$language\]=." "$desktop" || fail "the menu entry lacks $key[$language]"
     done
