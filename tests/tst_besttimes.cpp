@@ -7,17 +7,14 @@
 #include "dialogs/besttimeswindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/controls.h"
 #include "fixtures/loaddialogdriver.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "records/recordstore.h"
 #include "widgets/label.h"
-#include "widgets/panel.h"
-#include "widgets/windowtimer.h"
 
-#include <QAction>
 #include <QImage>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -88,7 +85,6 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void menuItemFollowsTheGameItems();
     void winsGiveUpsAndStripCompletionsAsShown();
     void latestWinMarkedAndClearAsksFirst();
     void winHelpedByUndoIsMarked();
@@ -101,13 +97,6 @@ private Q_SLOTS:
 private:
     bool startProgram();
     TForm1 &form() { return m_program->form(); }
-    QAction *action(const char *name)
-    {
-        return form().findChild<QAction *>(QString::fromLatin1(name));
-    }
-    void startWith(const Board &arrangement);
-    void tick(int seconds);
-    void clickTileAt(int position);
     // Plays a game to a win by the given clicks, closing the result dialog; the
     // message boxes that follow it get the answers given.
     void winWith(const Board &arrangement, int seconds, const QList<int> &clicks,
@@ -143,29 +132,11 @@ bool TestBestTimes::startProgram()
     return m_program->start();
 }
 
-void TestBestTimes::startWith(const Board &arrangement)
-{
-    form().setTileDraw(boardfixture::drawsFor(arrangement));
-    action("Start1")->trigger();
-}
-
-// The window timer's ticks, as it gives them.
-void TestBestTimes::tick(int seconds)
-{
-    for (int i = 0; i < seconds; ++i)
-        Q_EMIT form().timer()->timeout();
-}
-
-void TestBestTimes::clickTileAt(int position)
-{
-    QTest::mouseClick(form().tilePanel(form().boardState()[position]), Qt::LeftButton);
-}
-
 void TestBestTimes::winWith(const Board &arrangement, int seconds, const QList<int> &clicks,
                             const std::function<void()> &afterResult)
 {
-    startWith(arrangement);
-    tick(seconds);
+    startWith(form(), arrangement);
+    tick(form(), seconds);
     bool resultShown = false;
     acceptNextModal([&](QWidget *modal) {
         auto *result = qobject_cast<TForm2 *>(modal);
@@ -174,7 +145,7 @@ void TestBestTimes::winWith(const Board &arrangement, int seconds, const QList<i
             afterResult();
     });
     for (const int position : clicks)
-        clickTileAt(position);
+        clickTileAt(form(), position);
     QVERIFY(resultShown);
     QVERIFY(!form().playing());
 }
@@ -194,54 +165,32 @@ Shown TestBestTimes::openBestTimes(const std::function<void(BestTimesWindow *)> 
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
                           Qt::LeftButton);
     });
-    action("BestTimes1")->trigger();
+    choose(form(), "BestTimes1");
     if (!opened)
         QTest::qFail("Best Times did not open", __FILE__, __LINE__);
     return shown;
 }
 
-void TestBestTimes::menuItemFollowsTheGameItems()
-{
-    QVERIFY(startProgram());
-    const auto *game = form().findChild<QMenu *>(QStringLiteral("Game1"));
-    QStringList names;
-    QStringList mnemonics;
-    for (const QAction *item : game->actions()) {
-        if (item->isSeparator())
-            continue;
-        names << item->objectName();
-        mnemonics << item->text().mid(item->text().indexOf(u'&') + 1, 1).toUpper();
-    }
-    QCOMPARE(names.mid(0, 3), QStringList({"Start1", "GiveUp2", "Comment1"}));
-    QCOMPARE(names.constLast(), QStringLiteral("BestTimes1"));
-    QCOMPARE(action("BestTimes1")->text(), QStringLiteral("&Best Times"));
-    QCOMPARE(QSet<QString>(mnemonics.cbegin(), mnemonics.cend()).size(), mnemonics.size());
-    QVERIFY(game->actions().at(game->actions().indexOf(action("BestTimes1")) - 1)->isSeparator() ||
-            names.size() > 4);
-}
-
 void TestBestTimes::winsGiveUpsAndStripCompletionsAsShown()
 {
     QVERIFY(startProgram());
-    startWith(Reversed);
+    startWith(form(), Reversed);
     // nothing is written before a game ends
     QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("share"))));
     acceptNextModal();
-    action("GiveUp2")->trigger();
+    choose(form(), "GiveUp2");
     QVERIFY(QFileInfo::exists(recordsFolder()));
 
     winWith(homeWithGapAt(14), 3, {15});      // 3 s, 1 move
     winWith(board::homeOrder(), 3, {14, 15}); // 3 s, 2 moves: there and back
     winWith(homeWithGapAt(14), 1, {15});      // 1 s, 1 move
     // completed by the strip during a game, and once more when no game runs
-    startWith(Reversed);
-    tick(2);
+    startWith(form(), Reversed);
+    tick(form(), 2);
     acceptNextModal();
-    QTest::mouseClick(form().findChild<Panel *>(QStringLiteral("Panel17")), Qt::LeftButton, {},
-                      QPoint(162, 15));
+    clickStatusStrip(form());
     acceptNextModal();
-    QTest::mouseClick(form().findChild<Panel *>(QStringLiteral("Panel17")), Qt::LeftButton, {},
-                      QPoint(162, 15));
+    clickStatusStrip(form());
 
     const Shown shown = openBestTimes();
     QCOMPARE(shown.heading, QStringLiteral("This picture: hi.LST"));
@@ -299,11 +248,11 @@ void TestBestTimes::winHelpedByUndoIsMarked()
     QVERIFY(startProgram());
     winWith(homeWithGapAt(14), 5, {15});
     // a tile slid out and taken back by Undo, which leaves the board solved
-    startWith(board::homeOrder());
-    tick(2);
-    clickTileAt(14);
+    startWith(form(), board::homeOrder());
+    tick(form(), 2);
+    clickTileAt(form(), 14);
     acceptNextModal();
-    action("Undo1")->trigger();
+    choose(form(), "Undo1");
     QVERIFY(!form().playing());
     QCOMPARE(openBestTimes().pictureRows, QStringList({"1|00:00:02|0|Undo, new", "2|00:00:05|1|"}));
 }
@@ -311,11 +260,11 @@ void TestBestTimes::winHelpedByUndoIsMarked()
 void TestBestTimes::winHelpedByHintIsMarked()
 {
     QVERIFY(startProgram());
-    startWith(homeWithGapAt(14));
-    tick(3);
+    startWith(form(), homeWithGapAt(14));
+    tick(form(), 3);
     acceptNextModal();
     // the solver slides the last tile home from its own thread
-    action("Hint1")->trigger();
+    choose(form(), "Hint1");
     QTRY_VERIFY(!form().playing());
     // the clock may have ticked on while the solver ran
     const QStringList rows = openBestTimes().pictureRows;
@@ -331,21 +280,20 @@ void TestBestTimes::unsolvableDealsAndGamesLeftAreCounted()
     // home with two tiles exchanged: sliding cannot solve it
     Board crossed = homeWithGapAt(11);
     std::swap(crossed[0], crossed[1]);
-    startWith(crossed);
+    startWith(form(), crossed);
     acceptNextModal();
-    action("GiveUp2")->trigger();
-    startWith(crossed);
+    choose(form(), "GiveUp2");
+    startWith(form(), crossed);
     acceptNextModal();
-    QTest::mouseClick(form().findChild<Panel *>(QStringLiteral("Panel17")), Qt::LeftButton, {},
-                      QPoint(162, 15));
-    startWith(Reversed); // solvable
+    clickStatusStrip(form());
+    startWith(form(), Reversed); // solvable
     acceptNextModal();
-    action("GiveUp2")->trigger();
+    choose(form(), "GiveUp2");
     QCOMPARE(openBestTimes().pictureTally,
              QStringLiteral("Games started: 3   won: 0   given up: 2   unsolvable deals: 2"));
 
     // a game still running when the window closes counts as started
-    startWith(crossed);
+    startWith(form(), crossed);
     QVERIFY(form().close());
     const auto kept = records::RecordStore(recordsFolder()).load().records;
     QCOMPARE(kept.pictures.cbegin()->second.tally, (records::Tally{4, 0, 2, 3}));

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "dialogs/hintdialog.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "fixtures/solverboards.h"
@@ -49,8 +50,6 @@ private:
     {
         return form().findChild<QAction *>(QString::fromLatin1(name));
     }
-    void start(const Board &arrangement);
-    void clickTile(int position);
     // The window shows the model's board: every panel on its cell, the counter, and a
     // picture on exactly the tiles at home.
     void verifyShown(const Board &expected, int moves);
@@ -68,19 +67,6 @@ void TestGameAids::init()
     QVERIFY(m_program->start());
     form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form()));
-}
-
-void TestGameAids::start(const Board &arrangement)
-{
-    form().setTileDraw(boardfixture::drawsFor(arrangement));
-    action("Start1")->trigger();
-    QVERIFY(form().playing());
-}
-
-void TestGameAids::clickTile(int position)
-{
-    Panel *const panel = form().tilePanel(form().boardState()[position]);
-    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(3, 3));
 }
 
 void TestGameAids::verifyShown(const Board &expected, int moves)
@@ -110,34 +96,25 @@ void TestGameAids::hintWindowLines(QStringList &lines)
         if (auto *window = qobject_cast<HintDialog *>(modal))
             lines = window->lines();
     });
-    action("Hint1")->trigger();
+    choose(form(), "Hint1");
     QTRY_VERIFY(!lines.isEmpty());
 }
 
-// The new items follow the window's own, after a separator, with mnemonics of their own.
+// The whole Game menu, in order: the window's own items, which have no shortcut keys,
+// then after a separator of their own the game aids.
 void TestGameAids::gameMenuOrder()
 {
     const QMenu *const game = form().findChild<QMenu *>(QStringLiteral("Game1"));
     QVERIFY(game);
-    QStringList names;
-    QSet<QChar> mnemonics;
-    for (const QAction *item : game->actions()) {
-        names << item->objectName();
-        const qsizetype amp = item->text().indexOf(u'&');
-        if (amp >= 0) {
-            const QChar key = item->text().at(amp + 1).toUpper();
-            QVERIFY2(!mnemonics.contains(key), qPrintable(item->text()));
-            mnemonics.insert(key);
-        }
-    }
-    QCOMPARE(names.mid(0, 7),
-             (QStringList{QStringLiteral("Start1"), QStringLiteral("GiveUp2"), QStringLiteral("N2"),
-                          QStringLiteral("Comment1"), QStringLiteral("N3"), QStringLiteral("Hint1"),
-                          QStringLiteral("Undo1")}));
-    QCOMPARE(action("Hint1")->text(), QStringLiteral("&Hint"));
-    QCOMPARE(action("Hint1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QCOMPARE(action("Undo1")->text(), QStringLiteral("&Undo"));
-    QCOMPARE(action("Undo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QStringList items; // name|text|shortcut, a separator's text "-"
+    for (const QAction *item : game->actions())
+        items << QStringList{item->objectName(),
+                             item->isSeparator() ? QStringLiteral("-") : item->text(),
+                             item->shortcut().toString()}
+                     .join(u'|');
+    QCOMPARE(items, (QStringList{"Start1|&Start|", "GiveUp2|&Give Up|", "N2|-|",
+                                 "Comment1|&Comment|", "N3|-|", "Hint1|&Hint|Ctrl+H",
+                                 "Undo1|&Undo|Ctrl+Z", "BestTimes1|&Best Times|"}));
 }
 
 void TestGameAids::undoWalksBackToTheDeal_data()
@@ -153,10 +130,10 @@ void TestGameAids::undoWalksBackToTheDeal()
 {
     QFETCH(bool, byKey);
     const Board deal = homeWithGapAt(10);
-    start(deal);
+    startWith(form(), deal);
     std::vector<Board> boards{deal};
     for (const int p : {6, 10, 9, 5}) {
-        clickTile(p);
+        clickTileAt(form(), p);
         boards.push_back(form().boardState());
     }
     QCOMPARE(form().moves(), std::int16_t(4));
@@ -166,15 +143,10 @@ void TestGameAids::undoWalksBackToTheDeal()
         if (byKey)
             QTest::keyClick(&form(), Qt::Key_Z, Qt::ControlModifier);
         else
-            action("Undo1")->trigger();
+            choose(form(), "Undo1");
         verifyShown(boards[static_cast<std::size_t>(i)], i);
     }
-    const QStringList expected{QStringLiteral("Ding.wav"), QStringLiteral("Ding.wav"),
-                               QStringLiteral("Click.wav"), QStringLiteral("Ding.wav")};
-    QStringList heard;
-    for (const auto &cue : cues)
-        heard << cue.at(0).toString();
-    QCOMPARE(heard, expected);
+    QCOMPARE(cueNames(cues), QStringList({"Ding.wav", "Ding.wav", "Click.wav", "Ding.wav"}));
     QVERIFY(form().playing());
     QCOMPARE(form().timer()->interval(), 1000);
     QVERIFY(form().game().undoUsed());
@@ -182,10 +154,10 @@ void TestGameAids::undoWalksBackToTheDeal()
 
 void TestGameAids::undoWithNothingToTakeBackIsRefused()
 {
-    start(homeWithGapAt(14));
+    startWith(form(), homeWithGapAt(14));
     QVERIFY(action("Undo1")->isEnabled());
     QSignalSpy cues(&form(), &TForm1::soundRequested);
-    action("Undo1")->trigger();
+    choose(form(), "Undo1");
     QCOMPARE(cues.count(), 1);
     QCOMPARE(cues.at(0).at(0).toString(), QStringLiteral("Chord.wav"));
     verifyShown(homeWithGapAt(14), 0);
@@ -196,11 +168,11 @@ void TestGameAids::undoWithNothingToTakeBackIsRefused()
 void TestGameAids::undoOnlyDuringAGame()
 {
     QVERIFY(!action("Undo1")->isEnabled());
-    start(homeWithGapAt(14));
+    startWith(form(), homeWithGapAt(14));
     QVERIFY(action("Undo1")->isEnabled());
     // the last slide home wins the game
     acceptNextModal();
-    clickTile(15);
+    clickTileAt(form(), 15);
     QVERIFY(!form().playing());
     QVERIFY(!action("Undo1")->isEnabled());
     QSignalSpy cues(&form(), &TForm1::soundRequested);
@@ -214,12 +186,12 @@ void TestGameAids::undoOnlyDuringAGame()
 void TestGameAids::hintWalksAShortestWayHome()
 {
     QVERIFY(!action("Hint1")->isEnabled());
-    start(solverboards::gapWalk({14, 13, 12, 8, 4, 0}));
+    startWith(form(), solverboards::gapWalk({14, 13, 12, 8, 4, 0}));
     QVERIFY(action("Hint1")->isEnabled());
     QSignalSpy cues(&form(), &TForm1::soundRequested);
     for (int moves = 1; moves <= 4; ++moves) {
         if (moves % 2)
-            action("Hint1")->trigger();
+            choose(form(), "Hint1");
         else
             QTest::keyClick(&form(), Qt::Key_H, Qt::ControlModifier);
         QTRY_COMPARE(form().moves(), std::int16_t(moves));
@@ -229,22 +201,20 @@ void TestGameAids::hintWalksAShortestWayHome()
     }
     QVERIFY(form().game().hintUsed());
     // any other slide makes the count stale
-    action("Undo1")->trigger();
+    choose(form(), "Undo1");
     verifyMovesLeft(QString());
     QCOMPARE(form().moves(), std::int16_t(3));
 
     for (int moves = 4; moves <= 5; ++moves) {
-        action("Hint1")->trigger();
+        choose(form(), "Hint1");
         QTRY_COMPARE(form().moves(), std::int16_t(moves));
     }
     verifyMovesLeft(QStringLiteral("1 move(s) left at best"));
     acceptNextModal();
-    action("Hint1")->trigger();
+    choose(form(), "Hint1");
     QTRY_VERIFY(!form().playing());
     QCOMPARE(form().boardState(), board::homeOrder());
-    QStringList heard;
-    for (const auto &cue : cues)
-        heard << cue.at(0).toString();
+    const QStringList heard = cueNames(cues);
     // each hint slid a tile home; Undo took one away again
     QCOMPARE(heard.mid(0, 4), QStringList(4, QStringLiteral("Ding.wav")));
     QCOMPARE(heard.at(4), QStringLiteral("Click.wav"));
@@ -256,8 +226,8 @@ void TestGameAids::hintWalksAShortestWayHome()
 void TestGameAids::hintOnAPublishedDeal()
 {
     const auto &deal = solverboards::Korf[0];
-    start(solverboards::parse(deal.cells));
-    action("Hint1")->trigger();
+    startWith(form(), solverboards::parse(deal.cells));
+    choose(form(), "Hint1");
     // the answer comes through the event loop: until then the tool bar says it is looking
     QCOMPARE(form().findChild<Label *>(QStringLiteral("MovesLeft"))->caption(),
              QStringLiteral("Looking for the shortest way…"));
@@ -275,7 +245,7 @@ void TestGameAids::hintOnADealSlidingCannotSolve()
 {
     Board crossed = homeWithGapAt(11);
     std::swap(crossed[0], crossed[1]);
-    start(crossed);
+    startWith(form(), crossed);
     QSignalSpy cues(&form(), &TForm1::soundRequested);
     QStringList lines;
     hintWindowLines(lines);
@@ -302,7 +272,7 @@ void TestGameAids::hintWithDamagedTables()
     form().setSolverTables(copy.fileName());
 
     const Board deal = solverboards::gapWalk({14, 13});
-    start(deal);
+    startWith(form(), deal);
     QStringList lines;
     hintWindowLines(lines);
     QCOMPARE(lines.value(0), QStringLiteral("Hint is not available:"));

@@ -262,21 +262,14 @@ void TestMainWindow::menuAndCommandStates()
         topLevel << action->text();
     QCOMPARE(topLevel, QStringList({"&File", "&Game", "&About"}));
 
-    const auto *file = form.findChild<QMenu *>(QStringLiteral("File1"));
-    const auto *game = form.findChild<QMenu *>(QStringLiteral("Game1"));
-    // the window's own items come first and have no shortcut keys; the game aids that
-    // follow them after a separator may have some
-    const QStringList own = {"&Load", "-", "E&xit", "&Start", "&Give Up", "-", "&Comment"};
+    // the Game menu's items are tst_gameaids' to check; the File menu's have no
+    // shortcut keys
     QStringList items;
-    for (const QMenu *menu : {file, game}) {
-        for (const QAction *action : menu->actions()) {
-            if (items.size() < own.size())
-                QVERIFY(action->shortcut().isEmpty());
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        }
+    for (const QAction *action : form.findChild<QMenu *>(QStringLiteral("File1"))->actions()) {
+        QVERIFY(action->shortcut().isEmpty());
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(items.mid(0, own.size()), own);
-    QVERIFY(items.size() == own.size() || items.at(own.size()) == QStringLiteral("-"));
+    QCOMPARE(items, QStringList({"&Load", "-", "E&xit"}));
 
     const QStringList disabled = {"GiveUp2", "GiveUpbtn"};
     for (const char *name : {"Load1", "Exit1", "Start1", "GiveUp2", "Comment1", "About1"}) {
