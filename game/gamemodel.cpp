@@ -5,6 +5,19 @@
 
 namespace game {
 
+namespace {
+
+// A click, key or undo during a game that moves no tile: the chord tells it was refused.
+ClickOutcome refusedClick()
+{
+    ClickOutcome outcome;
+    outcome.ignored = false;
+    outcome.cue = Cue::Chord;
+    return outcome;
+}
+
+} // namespace
+
 int GameModel::positionOf(int tile) const
 {
     int position = 0;
@@ -40,10 +53,8 @@ ClickOutcome GameModel::click(int p)
     if (p < 0 || p >= board::CellCount)
         return outcome;
     const auto direction = board::slideTowardsGap(m_board, p);
-    if (!direction) {
-        outcome.cue = Cue::Chord;
-        return outcome;
-    }
+    if (!direction)
+        return refusedClick();
     outcome = slideInto(p, board::target(p, *direction));
     m_slides.push_back(*outcome.slide);
     m_moves = gamerules::nextMoveCount(m_moves);
@@ -66,12 +77,8 @@ ClickOutcome GameModel::undo()
 {
     if (!m_playing)
         return {};
-    if (m_slides.empty()) {
-        ClickOutcome refused;
-        refused.ignored = false;
-        refused.cue = Cue::Chord;
-        return refused;
-    }
+    if (m_slides.empty())
+        return refusedClick();
     const Slide last = m_slides.back();
     m_slides.pop_back();
     m_undoUsed = true;
@@ -92,10 +99,7 @@ ClickOutcome GameModel::slide(board::Direction d)
         return {};
     if (const auto p = board::tileSlidingIntoGap(m_board, d))
         return click(*p);
-    ClickOutcome refused;
-    refused.ignored = false;
-    refused.cue = Cue::Chord;
-    return refused;
+    return refusedClick();
 }
 
 CellFacts GameModel::cellAt(int p) const

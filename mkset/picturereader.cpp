@@ -2,6 +2,7 @@
 #include "mkset/picturereader.h"
 
 #include "setformat/decodebudget.h"
+#include "setformat/jpegframe.h"
 #include "setformat/regularfile.h"
 #include "setformat/svgcontents.h"
 
@@ -18,38 +19,13 @@ namespace mkset {
 
 namespace {
 
-constexpr uchar MarkerStart = 0xff;
-constexpr uchar StartOfImage = 0xd8;
-constexpr uchar EndOfImage = 0xd9;
-constexpr uchar StartOfScan = 0xda;
-
-bool isStandaloneMarker(uchar marker)
-{
-    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); // TEM, RST0..7
-}
-
-// Skips the entropy-coded data after a start-of-scan header: the position of the next
-// marker, or the end when the data runs out first.
-qsizetype skipScan(QByteArrayView bytes, qsizetype at)
-{
-    while (at + 1 < bytes.size()) {
-        const auto next = static_cast<uchar>(bytes[at + 1]);
-        if (static_cast<uchar>(bytes[at]) != MarkerStart || next == 0x00 ||
-            isStandaloneMarker(next) || next == MarkerStart)
-            ++at;
-        else
-            return at;
-    }
-    return bytes.size();
-}
-
 // The size to decode a picture of the given size at: a vector picture exactly at the
 // size it is needed at; one that its decoder can scale, no larger than needed.
 QSize decodeSize(const QImageReader &reader, QSize size, int square, bool stretch)
 {
     if (square <= 0 || !size.isValid())
         return {};
-    if (reader.format() == "svg" || reader.format() == "svgz")
+    if (setformat::isSvgFormat(reader.format()))
         return stretch ? QSize(square, square)
                        : size.scaled(square, square, Qt::KeepAspectRatioByExpanding);
     if (std::min(size.width(), size.height()) <= square ||
@@ -121,40 +97,6 @@ bool isWholeBitmap(QByteArrayView bytes)
     return qint64(littleEndian(bytes, 10, 4)) + rowBytes * std::abs(height) <= bytes.size();
 }
 
-bool isWholeJpeg(QByteArrayView bytes)
-{
-    if (bytes.size() < 2 || static_cast<uchar>(bytes[0]) != MarkerStart ||
-        static_cast<uchar>(bytes[1]) != StartOfImage)
-        return false;
-    qsizetype at = 2;
-    while (at + 1 < bytes.size()) {
-        if (static_cast<uchar>(bytes[at]) != MarkerStart) {
-            ++at; // stray bytes between segments, which decoders skip
-            continue;
-        }
-        const auto marker = static_cast<uchar>(bytes[at + 1]);
-        at += 2;
-        if (marker == EndOfImage)
-            return true;
-        if (marker == MarkerStart) {
-            --at; // fill byte
-            continue;
-        }
-        if (isStandaloneMarker(marker))
-            continue;
-        if (at + 2 > bytes.size())
-            return false;
-        const qsizetype length =
-            (static_cast<uchar>(bytes[at]) << 8) | static_cast<uchar>(bytes[at + 1]);
-        if (length < 2 || at + length > bytes.size())
-            return false;
-        at += length;
-        if (marker == StartOfScan)
-            at = skipScan(bytes, at);
-    }
-    return false;
-}
-
 } // namespace
 
 bool isWholePicture(QByteArrayView format, QByteArrayView bytes)
@@ -194,17 +136,13 @@ std::optional<QByteArray> readWholeFile(const QByteArray &path, QString *reason)
     if (status.st_size > PictureFileLimit)
         return failed(
             QStringLiteral("the file is too large (more than %1 MB)").arg(PictureFileLimit >> 20));
-    QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failed(qt_error_string(errno));
-        if (got == 0)
-            return failed(QStringLiteral("the file is cut off"));
-        done += got;
-    }
+    int readError = 0;
+    std::optional<QByteArray> bytes =
+        readFromDescriptor(fd, static_cast<qsizetype>(status.st_size), &readError);
+    if (!bytes)
+        return failed(qt_error_string(readError));
+    if (bytes->size() < status.st_size)
+        return failed(QStringLiteral("the file is cut off"));
     ::close(fd);
     return bytes;
 }

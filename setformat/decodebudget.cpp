@@ -2,6 +2,7 @@
 #include "setformat/decodebudget.h"
 
 #include "setformat/jpegframe.h"
+#include "setformat/svgcontents.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -34,11 +35,6 @@ qint64 pixelsOf(QSize size)
     return qint64{size.width()} * size.height();
 }
 
-bool isVector(const QByteArray &format)
-{
-    return format == "svg" || format == "svgz";
-}
-
 // Bytes a pixel of the decoded picture takes: what the reader says it will produce,
 // at least 32 bits; 64 when it cannot tell (a 16-bit PNG or TIFF may come out so).
 qint64 bytesPerPixel(const QImageReader &reader)
@@ -56,7 +52,7 @@ qint64 decodeBytes(QImageReader &reader, QSize declared, QSize scaled)
     const QByteArray format = reader.format();
     const qint64 perPixel = bytesPerPixel(reader);
     const qint64 full = pixelsOf(declared);
-    if (isVector(format))
+    if (isSvgFormat(format))
         return pixelsOf(scaled.isValid() ? scaled : declared) * 4;
     if (!scaled.isValid())
         return full * perPixel;
@@ -121,7 +117,7 @@ DecodeAdmission admitDecode(QImageReader &reader)
     DecodeAdmission admission;
     const QSize declared = reader.size();
     const QSize scaled = reader.scaledSize();
-    const bool vector = isVector(reader.format());
+    const bool vector = isSvgFormat(reader.format());
     admission.m_size = vector && scaled.isValid() ? scaled : declared;
     if (declared.isEmpty() || (vector && scaled.isValid() && scaled.isEmpty()))
         return admission;

@@ -29,7 +29,22 @@ bool canStream(uchar marker)
 
 bool isStandalone(uchar marker)
 {
-    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); // TEM, RST0..7
+}
+
+// Skips the entropy-coded data after a start-of-scan header: the position of the next
+// marker, or the end when the data runs out first.
+qsizetype skipScan(QByteArrayView bytes, qsizetype at)
+{
+    while (at + 1 < bytes.size()) {
+        const auto next = static_cast<uchar>(bytes[at + 1]);
+        if (static_cast<uchar>(bytes[at]) != MarkerStart || next == 0x00 || isStandalone(next) ||
+            next == MarkerStart)
+            ++at;
+        else
+            return at;
+    }
+    return bytes.size();
 }
 
 std::optional<uchar> readByte(QIODevice &device)
@@ -138,4 +153,38 @@ std::optional<JpegFrame> readJpegFrame(QIODevice &device)
         frame->coefficientBytes = 0;
     device.seek(position);
     return frame;
+}
+
+bool isWholeJpeg(QByteArrayView bytes)
+{
+    if (bytes.size() < 2 || static_cast<uchar>(bytes[0]) != MarkerStart ||
+        static_cast<uchar>(bytes[1]) != StartOfImage)
+        return false;
+    qsizetype at = 2;
+    while (at + 1 < bytes.size()) {
+        if (static_cast<uchar>(bytes[at]) != MarkerStart) {
+            ++at; // stray bytes between segments, which decoders skip
+            continue;
+        }
+        const auto marker = static_cast<uchar>(bytes[at + 1]);
+        at += 2;
+        if (marker == EndOfImage)
+            return true;
+        if (marker == MarkerStart) {
+            --at; // fill byte
+            continue;
+        }
+        if (isStandalone(marker))
+            continue;
+        if (at + 2 > bytes.size())
+            return false;
+        const qsizetype length =
+            (static_cast<uchar>(bytes[at]) << 8) | static_cast<uchar>(bytes[at + 1]);
+        if (length < 2 || at + length > bytes.size())
+            return false;
+        at += length;
+        if (marker == StartOfScan)
+            at = skipScan(bytes, at);
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <optional>
@@ -21,3 +22,7 @@ struct JpegFrame {
 // Qt's reader does not tell these apart, and libjpeg is not ours to ask directly
 // here, so the few header fields are read by hand.
 std::optional<JpegFrame> readJpegFrame(QIODevice &device);
+
+// Whether bytes hold a JPEG from its start to its end-of-image marker with every
+// segment whole, skipping stray and fill bytes as decoders do.
+bool isWholeJpeg(QByteArrayView bytes);

@@ -45,15 +45,8 @@ std::unique_ptr<QFile> openRegularFile(const QString &path)
     return file;
 }
 
-std::optional<QByteArray> readRegularFile(const QByteArray &nativePath, qsizetype limit,
-                                          QString *error)
+std::optional<QByteArray> readFromDescriptor(int fd, qsizetype limit, int *error)
 {
-    const int fd = openRegularFileDescriptor(nativePath);
-    if (fd < 0) {
-        if (error)
-            *error = errorText(errno);
-        return std::nullopt;
-    }
     // Grown as the file turns out to be long: a file's stated size may be wrong (/proc).
     constexpr qsizetype Chunk = 64 * 1024;
     QByteArray bytes;
@@ -66,15 +59,29 @@ std::optional<QByteArray> readRegularFile(const QByteArray &nativePath, qsizetyp
             continue;
         }
         if (got < 0) {
-            if (error)
-                *error = errorText(errno);
-            ::close(fd);
+            *error = errno;
             return std::nullopt;
         }
         bytes.resize(at + got);
         if (got == 0)
             break;
     }
+    return bytes;
+}
+
+std::optional<QByteArray> readRegularFile(const QByteArray &nativePath, qsizetype limit,
+                                          QString *error)
+{
+    const int fd = openRegularFileDescriptor(nativePath);
+    if (fd < 0) {
+        if (error)
+            *error = errorText(errno);
+        return std::nullopt;
+    }
+    int readError = 0;
+    std::optional<QByteArray> bytes = readFromDescriptor(fd, limit, &readError);
     ::close(fd);
+    if (!bytes && error)
+        *error = errorText(readError);
     return bytes;
 }

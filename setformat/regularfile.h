@@ -17,6 +17,10 @@ std::unique_ptr<QFile> openRegularFile(const QString &path);
 // on failure (ENOENT, or EINVAL for anything but a regular file).
 int openRegularFileDescriptor(const QByteArray &nativePath);
 
+// At most limit bytes from fd's position on, fewer when the file ends first; nothing,
+// with errno in error, when a read fails. Leaves fd open.
+std::optional<QByteArray> readFromDescriptor(int fd, qsizetype limit, int *error);
+
 // At most limit bytes from the start of the regular file at nativePath, or nothing,
 // with the reason, when it cannot be opened (see above) or read.
 std::optional<QByteArray> readRegularFile(const QByteArray &nativePath, qsizetype limit,

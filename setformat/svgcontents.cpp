@@ -140,8 +140,9 @@ SvgContents scan(QIODevice &device)
     return rootClosed ? SvgContents::SelfContained : SvgContents::Malformed;
 }
 
-} // namespace
-
+// Reads the SVG document in device (plain, or gzip-compressed as in .svgz) from its
+// current position to its end, and returns there. Every href (of any namespace) must
+// be empty, point into the document ("#id") or carry a data: URI.
 SvgContents checkSvg(QIODevice &device)
 {
     const qint64 start = device.pos();
@@ -150,10 +151,16 @@ SvgContents checkSvg(QIODevice &device)
     return contents;
 }
 
+} // namespace
+
+bool isSvgFormat(const QByteArray &format)
+{
+    return format == "svg" || format == "svgz";
+}
+
 std::optional<SvgContents> svgContents(QImageReader &reader)
 {
-    const QByteArray format = reader.format();
-    if ((format != "svg" && format != "svgz") || !reader.device())
+    if (!isSvgFormat(reader.format()) || !reader.device())
         return std::nullopt;
     return checkSvg(*reader.device());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QImageReader>
 
 #include <optional>
@@ -17,10 +17,8 @@ enum class SvgContents {
     Malformed,         // not XML to its end (or too large), so not looked at further
 };
 
-// Reads the SVG document in device (plain, or gzip-compressed as in .svgz) from its
-// current position to its end, and returns there. Every href (of any namespace) must
-// be empty, point into the document ("#id") or carry a data: URI.
-SvgContents checkSvg(QIODevice &device);
+// Whether a picture reader's format names an SVG document, plain or compressed.
+bool isSvgFormat(const QByteArray &format);
 
 // What the picture reader is about to decode draws from, when it is an SVG; nothing
 // for any other format. Leaves the reader's device where it was.
