@@ -22,6 +22,34 @@ private Q_SLOTS:
         QCOMPARE(file->readAll(), QByteArray("comment\r\n"));
     }
 
+    // A read stops at its limit, however long the file: a huge file cannot flood memory.
+    void readStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("shorter than the limit") << 100 << 1000;
+        QTest::newRow("exactly the limit") << 1000 << 1000;
+        QTest::newRow("one byte over") << 1001 << 1000;
+        // more than one read of the loop
+        QTest::newRow("far over") << 300'000 << 200'000;
+    }
+
+    void readStopsAtItsLimit()
+    {
+        QFETCH(int, size);
+        QFETCH(int, limit);
+        QTemporaryDir dir;
+        QFile out(dir.filePath(QStringLiteral("hi01.BMP")));
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(i * 7);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == size);
+        out.close();
+        const auto read = readRegularFile(QFile::encodeName(out.fileName()), limit);
+        QVERIFY(read);
+        QCOMPARE(*read, bytes.left(limit));
+    }
+
     void othersFail_data()
     {
         QTest::addColumn<QString>("kind");
