@@ -4,13 +4,13 @@
 // untouched folder.
 
 #include "fixtures/bitmapfixture.h"
+#include "fixtures/foldersnapshot.h"
 #include "fixtures/picturebombs.h"
 #include "fixtures/tracedrun.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -119,21 +119,6 @@ QStringList setNames(const QString &name)
     return names;
 }
 
-// Every entry of a folder, hidden ones too, with its contents: what "untouched" means.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    const QDir dir(folder);
-    const auto names =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        QFile file(dir.filePath(name));
-        const bool readable = QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
-        entries.insert(name, readable ? file.readAll() : QByteArray("<not a file>"));
-    }
-    return entries;
-}
-
 using tracedrun::Run;
 
 Run runTool(const QStringList &arguments, const QString &workingDir,
@@ -207,11 +192,8 @@ QList<KillPoint> fileCalls(const QStringList &arguments, const QString &workingD
 // The tool run under strace and killed at point.
 Run runKilledAt(const KillPoint &point, const QStringList &arguments, const QString &workingDir)
 {
-    return runTraced(
-        {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
-         QStringLiteral("trace=") + fileCallSet(), QStringLiteral("-e"),
-         QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(point.call).arg(point.nth)},
-        arguments, workingDir);
+    return runTraced(tracedrun::killedAt(point.call, point.nth, fileCallSet()), arguments,
+                     workingDir);
 }
 
 // The files of set name in a snapshot, hidden files of the tool as well.
@@ -514,11 +496,8 @@ void TestMkset::svgDrawsNothingFromOutside()
 {
     QFETCH(QString, reference);
     QFETCH(bool, drawn);
-    if (!tracedrun::straceWorks()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("strace cannot trace here");
-        QSKIP("strace is missing or may not trace here");
-    }
+    if (!tracedrun::straceWorks())
+        TRACEDRUN_SKIP_OR_FAIL_ON_CI("strace is missing or may not trace here");
     QImage green(8, 8, QImage::Format_RGB32);
     green.fill(Qt::green);
     QVERIFY(green.save(m_dir->filePath(QStringLiteral("other.png"))));
@@ -767,11 +746,8 @@ void TestMkset::killedAtAnyRenameLeavesAWholeSetOrNone_data()
 void TestMkset::killedAtAnyRenameLeavesAWholeSetOrNone()
 {
     QFETCH(bool, overOldSet);
-    if (!tracedrun::straceWorks()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("strace cannot trace here");
-        QSKIP("strace is missing or may not trace here");
-    }
+    if (!tracedrun::straceWorks())
+        TRACEDRUN_SKIP_OR_FAIL_ON_CI("strace is missing or may not trace here");
     const QString picture = m_dir->filePath(QStringLiteral("quadrants.png"));
     const auto makeIn = [&](const QString &folder, const QStringList &options) {
         return QStringList{QStringLiteral("-o"), folder, picture, QStringLiteral("hi")} + options;
@@ -882,26 +858,17 @@ void TestMkset::fullDiskSaysSo()
 {
     // A 64 kB tmpfs, mounted in a mount namespace of the tool's own; the 16 tiles of 100
     // pixels need 480 kB. The folder's entries are listed before the namespace ends.
-    const QString script = QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77\n"
-                                          "\"$2\" -s 100 -o \"$1\" \"$3\"; status=$?\n"
-                                          "ls -A \"$1\"; exit $status");
-    QProcess process;
-    process.start(QStringLiteral("unshare"),
-                  {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                   QStringLiteral("sh"), m_out, QStringLiteral(QUADRELLE_MKSET),
-                   m_dir->filePath(QStringLiteral("quadrants.png"))});
-    QVERIFY(process.waitForFinished(60000));
-    if (process.exitCode() == 77 || process.error() == QProcess::FailedToStart) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("cannot mount a small tmpfs here");
-        QSKIP("cannot mount a small tmpfs here (no user namespaces)");
-    }
-    const QByteArray err = process.readAllStandardError();
-    QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(err.contains("cannot write into the folder") &&
-                 err.endsWith(": No space left on device\n"),
-             err.constData());
-    QCOMPARE(process.readAllStandardOutput(), QByteArray()); // the full folder is empty again
+    const Run run = tracedrun::inOwnTmpfs(
+        QStringLiteral("\"$2\" -s 100 -o \"$1\" \"$3\"; status=$?\n"
+                       "ls -A \"$1\"; exit $status"),
+        m_out, {QStringLiteral(QUADRELLE_MKSET), m_dir->filePath(QStringLiteral("quadrants.png"))});
+    if (run.exitCode == 77)
+        TRACEDRUN_SKIP_OR_FAIL_ON_CI("cannot mount a small tmpfs here (no user namespaces)");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("cannot write into the folder") &&
+                 run.err.endsWith(": No space left on device\n"),
+             run.err.constData());
+    QCOMPARE(run.out, QByteArray()); // the full folder is empty again
 }
 
 void TestMkset::keepsTheBytesOfAName_data()

@@ -49,20 +49,6 @@ QStringList entries(const QString &folder)
                                   QDir::Name);
 }
 
-// A shell script run as root of a mount namespace of its own, with a small tmpfs on
-// $1 and the writer as $2; exit code 77 when no such namespace can be had here.
-Run inOwnMount(const QString &script, const QString &folder)
-{
-    QProcess process;
-    process.start(QStringLiteral("unshare"),
-                  {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77\n") + script,
-                   QStringLiteral("sh"), folder, QStringLiteral(QUADRELLE_RECORDWRITER)});
-    if (!process.waitForStarted(10000))
-        return {77, {}, {}};
-    return finish(process);
-}
-
 // The syscalls a write of the records makes, each step a kill may fall on.
 const QStringList WriteSteps = {
     QStringLiteral("mkdir"),     QStringLiteral("openat"),    QStringLiteral("write"),
@@ -133,11 +119,8 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile_data()
 void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
 {
     QFETCH(QString, before);
-    if (!tracedrun::straceWorks()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("strace cannot trace here");
-        QSKIP("strace is missing or may not trace here");
-    }
+    if (!tracedrun::straceWorks())
+        TRACEDRUN_SKIP_OR_FAIL_ON_CI("strace is missing or may not trace here");
     const QByteArray damaged = "{\"format\": \"quadrelle-records\", \"version\": 1, \"pic";
     // a folder as the game before left it
     const auto prepare = [&](const QString &folder) {
@@ -173,9 +156,6 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         if (writing && !firstOfTheWrite.contains(name))
             firstOfTheWrite[name] = calls[name];
     }
-    int steps = 0;
-    for (auto it = firstOfTheWrite.cbegin(); it != firstOfTheWrite.cend(); ++it)
-        steps += calls[it.key()] - it.value() + 1;
     QVERIFY2(firstOfTheWrite.contains(QStringLiteral("linkat")) &&
                  firstOfTheWrite.contains(QStringLiteral("fdatasync")),
              qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
@@ -190,10 +170,7 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
             const QByteArray old = contents(path);
             const QString where = QStringLiteral("killed at %1 %2").arg(it.key()).arg(when);
             const Run run =
-                traced({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
-                        QStringLiteral("trace=") + it.key(), QStringLiteral("-e"),
-                        QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(it.key()).arg(when)},
-                       folder, QStringLiteral("/new"));
+                traced(tracedrun::killedAt(it.key(), when), folder, QStringLiteral("/new"));
             killed += run.exitCode == -1;
 
             // the old file whole, or the new one whole
@@ -232,27 +209,20 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
                      qPrintable(where + QStringLiteral(": ") + entries(folder).join(u' ')));
         }
     }
-    qInfo("%d kills, at %s", steps, qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
-    QCOMPARE(round, steps);
-    QCOMPARE(killed, steps);
+    qInfo("%d kills, at %s", round, qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
+    QCOMPARE(killed, round);
 }
 
-// Runs the script on its tmpfs, then the writer adding one more win, and tells the
-// file's checksum before and after, the writer's exit status and what the folder holds.
-// False, with the test skipped (or failed on CI), where no such mount can be had.
-bool runOnOwnMount(const QString &script, const QString &folder, Run *run)
+// Runs the script on its own tmpfs with the writer as $2, then the writer adding one
+// more win, and tells the file's checksum before and after, the writer's exit status
+// and what the folder holds; exit code 77 where no such mount can be had.
+Run runOnOwnMount(const QString &script, const QString &folder)
 {
-    *run = inOwnMount(script + QStringLiteral("sha256sum \"$1/records.json\"\n"
-                                              "\"$2\" \"$1\" /after 1; echo \"status $?\"\n"
-                                              "sha256sum \"$1/records.json\"; ls -A \"$1\""),
-                      folder);
-    if (run->exitCode != 77)
-        return true;
-    if (qEnvironmentVariableIsSet("CI"))
-        QTest::qFail("cannot mount a small tmpfs here", __FILE__, __LINE__);
-    else
-        QTest::qSkip("cannot mount a small tmpfs here (no user namespaces)", __FILE__, __LINE__);
-    return false;
+    return tracedrun::inOwnTmpfs(script +
+                                     QStringLiteral("sha256sum \"$1/records.json\"\n"
+                                                    "\"$2\" \"$1\" /after 1; echo \"status $?\"\n"
+                                                    "sha256sum \"$1/records.json\"; ls -A \"$1\""),
+                                 folder, {QStringLiteral(QUADRELLE_RECORDWRITER)});
 }
 
 // The win is lost with the error given, the file is as it was, and the folder holds
@@ -273,13 +243,14 @@ void TestRecordProcesses::fullDiskLosesTheEntryNotTheFile()
     // A 64 kB tmpfs with records on it, then filled up but for one page: the lock still
     // fits, the new records do not.
     QVERIFY(QDir().mkpath(m_folder));
-    Run run;
-    if (!runOnOwnMount(QStringLiteral("\"$2\" \"$1\" /before 12 || exit 3\n"
-                                      "dd if=/dev/zero of=\"$1/spare\" bs=4k count=1 2>/dev/null\n"
-                                      "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null\n"
-                                      "rm \"$1/spare\"\n"),
-                       m_folder, &run))
-        return;
+    const Run run =
+        runOnOwnMount(QStringLiteral("\"$2\" \"$1\" /before 12 || exit 3\n"
+                                     "dd if=/dev/zero of=\"$1/spare\" bs=4k count=1 2>/dev/null\n"
+                                     "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null\n"
+                                     "rm \"$1/spare\"\n"),
+                      m_folder);
+    if (run.exitCode == 77)
+        TRACEDRUN_SKIP_OR_FAIL_ON_CI("cannot mount a small tmpfs here (no user namespaces)");
     // no lock and no temporary file left on the full disk
     expectEntryLost(run, "No space left on device", {"fill", "records.json"});
 }
@@ -298,10 +269,10 @@ void TestRecordProcesses::readOnlyFolderLosesTheEntryNotTheFile()
     const QString prepare = damaged ? QStringLiteral("printf '{\"format\"' > \"$1/records.json\"\n")
                                     : QStringLiteral("\"$2\" \"$1\" /before 3 || exit 3\n");
     // read-only even for root: the file system itself is mounted so
-    Run run;
-    if (!runOnOwnMount(prepare + QStringLiteral("mount -o remount,ro \"$1\" || exit 77\n"),
-                       m_folder, &run))
-        return;
+    const Run run = runOnOwnMount(
+        prepare + QStringLiteral("mount -o remount,ro \"$1\" || exit 77\n"), m_folder);
+    if (run.exitCode == 77)
+        TRACEDRUN_SKIP_OR_FAIL_ON_CI("cannot mount a small tmpfs here (no user namespaces)");
     expectEntryLost(run, "Read-only file system", {"records.json"});
 }
 

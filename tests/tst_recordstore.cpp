@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fixtures/foldersnapshot.h"
 #include "records/ranking.h"
 #include "records/recordstore.h"
 
@@ -23,25 +24,6 @@ const QDateTime Day = QDateTime(QDate(2026, 5, 1), QTime(12, 30, 15), Qt::UTC);
 GameEnd wonOn(const QString &picture, int seconds, int moves, bool hint = false, bool undo = false)
 {
     return {picture, false, Outcome::Won, Win{picture, seconds, moves, Day, hint, undo}};
-}
-
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    const QDir dir(folder);
-    for (const QString &name :
-         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        // a FIFO or a folder is not opened, which could block, nor a huge file read
-        QFile file(dir.filePath(name));
-        const QFileInfo info(file);
-        if (!info.isFile())
-            files.insert(name, "<not a regular file>");
-        else if (info.size() > records::MaxFileSize)
-            files.insert(name, "<huge: " + QByteArray::number(info.size()) + " bytes>");
-        else if (file.open(QIODevice::ReadOnly))
-            files.insert(name, file.readAll());
-    }
-    return files;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
