@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The man pages' summaries in every shipped language but English: for each language
 # the section headings, and for each page its one-line summary (what whatis and apropos
-# show) and a short description; the full manual stays in English. Read by the install
-# step that writes share/man/LANG/man6/PAGE.6.
-set(man_languages de fr es it pt_BR ru zh_CN zh_TW ko ja)
+# show) and a short description; the full manual stays in English. Read by
+# packaging/CMakeLists.txt, which writes share/man/LANG/man6/PAGE.6.gz from it.
 
 set(man_de_headings NAME BESCHREIBUNG "SIEHE AUCH" Spiele "Die vollständige Anleitung, auf Englisch:")
 set(man_de_quadrelle "das 15er-Puzzle mit Bildern"

@@ -48,8 +48,8 @@ install_packages() {
         "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing_lean[@]}"
 }
 
-# The game in every language it ships: the locales for those languages.
-test_locales=(en_US de_DE fr_FR es_ES it_IT pt_BR ru_RU zh_CN zh_TW ko_KR ja_JP)
+# The game in every language it ships: the locales the language tests start it in.
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/locales.sh"
 missing_locales() {
     local available
     available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')

@@ -7,9 +7,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/xvfb.sh"
+source "$here/locales.sh"
 require_atspi
 require locale
-for name in en_US de_DE fr_FR es_ES it_IT pt_BR ru_RU zh_CN zh_TW ko_KR ja_JP; do
+for name in "${test_locales[@]}"; do
     locale -a | grep -qix "$name.utf8" || { echo "missing locale: $name.UTF-8 (tools/install-deps.sh test)"; exit 1; }
 done
 start_xvfb
