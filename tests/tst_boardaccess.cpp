@@ -2,7 +2,6 @@
 #include "app/boardclient.h"
 #include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/screenreadermessages.h"
 #include "app/startup.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
@@ -23,8 +22,6 @@
 using board::Board;
 using boardfixture::homeWithGapAt;
 
-Q_DECLARE_METATYPE(Board)
-
 namespace {
 
 QString accessibleText(QObject *object, QAccessible::Text kind)
@@ -40,13 +37,6 @@ QAccessibleInterface *childWithRole(QAccessibleInterface *parent, QAccessible::R
             return parent->child(i);
     }
     return nullptr;
-}
-
-QStringList *warnings = nullptr;
-void keepWarning(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    if (warnings)
-        *warnings << message;
 }
 
 } // namespace
@@ -65,12 +55,11 @@ private Q_SLOTS:
     void boardIsATableOfSixteenCells();
     void tilesTellTheirNumberCellAndPicture();
     void countersAndResultAreReadable();
-    void everyKeyIsTold_data();
-    void everyKeyIsTold();
+    void aTileComingHomeIsTold();
+    void theSameRefusalIsToldAgain();
     void clicksAreTold();
     void currentCellHasTheFocusAndMovesByCtrlArrows();
     void whereAmITellsTheCounters();
-    void lateKeyAnswerWarningsAreDropped();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -131,15 +120,27 @@ void TestBoardAccess::arrowKeysSlideTheTileBesideTheGap_data()
 {
     QTest::addColumn<int>("gap");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("from"); // -1: no tile on that side, the key is refused
-    QTest::newRow("Up takes the tile below") << 5 << int(Qt::Key_Up) << 9;
-    QTest::newRow("Down takes the tile above") << 5 << int(Qt::Key_Down) << 1;
-    QTest::newRow("Left takes the tile to the right") << 5 << int(Qt::Key_Left) << 6;
-    QTest::newRow("Right takes the tile to the left") << 5 << int(Qt::Key_Right) << 4;
-    QTest::newRow("Right at the left edge: no wrap") << 4 << int(Qt::Key_Right) << -1;
-    QTest::newRow("Left at the right edge: no wrap") << 3 << int(Qt::Key_Left) << -1;
-    QTest::newRow("Up on the bottom row") << 13 << int(Qt::Key_Up) << -1;
-    QTest::newRow("Down on the top row") << 2 << int(Qt::Key_Down) << -1;
+    QTest::addColumn<int>("from");     // -1: no tile on that side, the key is refused
+    QTest::addColumn<QString>("told"); // to a screen reader
+    QTest::newRow("Up takes the tile below")
+        << 5 << int(Qt::Key_Up) << 9 << QStringLiteral("10 moved up, to row 2, column 2. Move 1.");
+    QTest::newRow("Down takes the tile above")
+        << 5 << int(Qt::Key_Down) << 1
+        << QStringLiteral("2 moved down, to row 2, column 2. Move 1.");
+    QTest::newRow("Left takes the tile to the right")
+        << 5 << int(Qt::Key_Left) << 6
+        << QStringLiteral("7 moved left, to row 2, column 2. Move 1.");
+    QTest::newRow("Right takes the tile to the left")
+        << 5 << int(Qt::Key_Right) << 4
+        << QStringLiteral("5 moved right, to row 2, column 2. Move 1.");
+    QTest::newRow("Right at the left edge: no wrap")
+        << 4 << int(Qt::Key_Right) << -1 << QStringLiteral("Nothing left of the gap. Move 0.");
+    QTest::newRow("Left at the right edge: no wrap")
+        << 3 << int(Qt::Key_Left) << -1 << QStringLiteral("Nothing right of the gap. Move 0.");
+    QTest::newRow("Up on the bottom row")
+        << 13 << int(Qt::Key_Up) << -1 << QStringLiteral("Nothing below the gap. Move 0.");
+    QTest::newRow("Down on the top row")
+        << 2 << int(Qt::Key_Down) << -1 << QStringLiteral("Nothing above the gap. Move 0.");
 }
 
 void TestBoardAccess::arrowKeysSlideTheTileBesideTheGap()
@@ -147,10 +148,13 @@ void TestBoardAccess::arrowKeysSlideTheTileBesideTheGap()
     QFETCH(int, gap);
     QFETCH(int, key);
     QFETCH(int, from);
+    QFETCH(QString, told);
     start(homeWithGapAt(gap));
     const Board before = form().boardState();
     QSignalSpy cues(&form(), &TForm1::soundRequested);
+    m_heard = {};
     press(Qt::Key(key));
+    QCOMPARE(m_heard.notifications, QStringList{told});
     if (from < 0) {
         QCOMPARE(form().boardState(), before);
         QCOMPARE(form().moves(), std::int16_t(0));
@@ -265,46 +269,26 @@ void TestBoardAccess::countersAndResultAreReadable()
     QCOMPARE(named, QStringLiteral("もうギブアップ？"));
 }
 
-void TestBoardAccess::everyKeyIsTold_data()
+void TestBoardAccess::aTileComingHomeIsTold()
 {
-    QTest::addColumn<Board>("arrangement");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("told");
-    QTest::newRow("Up") << homeWithGapAt(5) << int(Qt::Key_Up)
-                        << QStringLiteral("10 moved up, to row 2, column 2. Move 1.");
-    QTest::newRow("Down") << homeWithGapAt(5) << int(Qt::Key_Down)
-                          << QStringLiteral("2 moved down, to row 2, column 2. Move 1.");
-    QTest::newRow("Left") << homeWithGapAt(5) << int(Qt::Key_Left)
-                          << QStringLiteral("7 moved left, to row 2, column 2. Move 1.");
-    QTest::newRow("Right") << homeWithGapAt(5) << int(Qt::Key_Right)
-                           << QStringLiteral("5 moved right, to row 2, column 2. Move 1.");
     Board homeComing = board::homeOrder(); // tile 5 right of its home, the gap on it
     homeComing[5] = board::GapTile;
     homeComing[6] = 5;
     homeComing[15] = 6;
-    QTest::newRow("home") << homeComing << int(Qt::Key_Left)
-                          << QStringLiteral("6 moved left, to row 2, column 2. 6 is home. Move 1.");
-    QTest::newRow("nothing below")
-        << homeWithGapAt(13) << int(Qt::Key_Up) << QStringLiteral("Nothing below the gap. Move 0.");
-    QTest::newRow("nothing above") << homeWithGapAt(2) << int(Qt::Key_Down)
-                                   << QStringLiteral("Nothing above the gap. Move 0.");
-    QTest::newRow("nothing right") << homeWithGapAt(7) << int(Qt::Key_Left)
-                                   << QStringLiteral("Nothing right of the gap. Move 0.");
-    QTest::newRow("nothing left") << homeWithGapAt(8) << int(Qt::Key_Right)
-                                  << QStringLiteral("Nothing left of the gap. Move 0.");
+    start(homeComing);
+    m_heard = {};
+    press(Qt::Key_Left);
+    QCOMPARE(m_heard.notifications,
+             QStringList{QStringLiteral("6 moved left, to row 2, column 2. 6 is home. Move 1.")});
 }
 
-void TestBoardAccess::everyKeyIsTold()
+// with nothing changed in between, a screen reader still hears the second refusal
+void TestBoardAccess::theSameRefusalIsToldAgain()
 {
-    QFETCH(Board, arrangement);
-    QFETCH(int, key);
-    QFETCH(QString, told);
-    start(arrangement);
+    start(homeWithGapAt(13));
     m_heard = {};
-    press(Qt::Key(key));
-    QCOMPARE(m_heard.notifications, QStringList{told});
-    // the same refusal again is told again, with nothing changed in between
-    press(Qt::Key(key));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
     QCOMPARE(m_heard.notifications.size(), 2);
 }
 
@@ -349,23 +333,6 @@ void TestBoardAccess::whereAmITellsTheCounters()
              QStringLiteral("shows its number. Move:  1, Time:00:00:01."));
     QCOMPARE(cell(0)->text(QAccessible::Description), QStringLiteral("shows its picture"));
     QCOMPARE(cell(6)->text(QAccessible::Description), QString()); // the gap
-}
-
-void TestBoardAccess::lateKeyAnswerWarningsAreDropped()
-{
-    QStringList kept;
-    warnings = &kept;
-    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
-    screenreadermessages::installFilter();
-    qWarning() << "QSpiApplication::keyEventError "
-               << "org.freedesktop.DBus.Error.NoReply";
-    qWarning("QSpiApplication::notifyKeyboardListenerCallback with no queued key called");
-    qWarning() << "QSpiApplication::somethingElse";
-    qWarning("a key event error");
-    qInstallMessageHandler(before);
-    warnings = nullptr;
-    QCOMPARE(kept, (QStringList{QStringLiteral("QSpiApplication::somethingElse"),
-                                QStringLiteral("a key event error")}));
 }
 
 QTEST_MAIN(TestBoardAccess)

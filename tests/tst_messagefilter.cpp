@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The filter drops the sound libraries' messages and passes every other one on.
+#include "fixtures/messagecapture.h"
 #include "sound/messagefilter.h"
 
 #include <QLoggingCategory>
 #include <QTest>
 
+using messagecapture::passedOn;
+
 namespace {
-
-QStringList passedOn;
-
-void capture(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    passedOn.append(message);
-}
 
 Q_LOGGING_CATEGORY(multimedia, "qt.multimedia.audio")
 Q_LOGGING_CATEGORY(pulse, "pulse.stream")
@@ -34,7 +30,7 @@ private Q_SLOTS:
 
 void TestMessageFilter::initTestCase()
 {
-    qInstallMessageHandler(capture);
+    qInstallMessageHandler(messagecapture::capture);
     soundmessages::installFilter();
     soundmessages::installFilter(); // once only: a second would chain to itself
 }

@@ -61,16 +61,6 @@ QImage stripes()
     return image;
 }
 
-// A small GIF whose header claims a huge picture.
-QByteArray absurdGif(quint16 width, quint16 height)
-{
-    const auto le = [](quint16 v) { return QByteArray(1, char(v & 0xff)) + char(v >> 8); };
-    QByteArray gif = "GIF89a" + le(width) + le(height) + QByteArray(3, '\0');
-    gif += "\x2c" + QByteArray(4, '\0') + le(width) + le(height) + QByteArray("\x00\x08", 2);
-    gif += QByteArray(20, '\0') + ';';
-    return gif;
-}
-
 QByteArray cutOffJpeg()
 {
     QByteArray jpeg;
@@ -93,9 +83,9 @@ void makeFixture(const QString &path)
     }
     QByteArray contents("caf\xe9\n"); // not UTF-8
     if (path.endsWith(QLatin1String("huge.gif")))
-        contents = absurdGif(65000, 65000); // 16 GB once decoded
+        contents = picturebombs::tinyGif({65000, 65000}); // 16 GB once decoded
     else if (path.endsWith(QLatin1String("tall.gif")))
-        contents = absurdGif(14136, 18017); // 62 bytes, 1 GB once decoded
+        contents = picturebombs::tinyGif({14136, 18017}); // 62 bytes, 1 GB once decoded
     else if (path.endsWith(QLatin1String("bomb40000.jpg")))
         contents = picturebombs::progressiveJpeg({40000, 40000}); // 4.8 GB of coefficients
     else if (path.endsWith(QLatin1String("bomb65500.jpg")))
@@ -503,16 +493,11 @@ void TestMkset::svgDrawsNothingFromOutside()
     QVERIFY(green.save(m_dir->filePath(QStringLiteral("other.png"))));
     const QString attribute = QString(reference).replace(QStringLiteral("%1"), m_dir->path());
     const QString entity = QStringLiteral("<!DOCTYPE svg [<!ENTITY where \"%1/other.png\">]>");
-    const QString svg =
-        QStringLiteral("<?xml version=\"1.0\"?>%1"
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" height=\"8\">"
-                       "<rect width=\"8\" height=\"8\" fill=\"#ff0000\"/>"
-                       "<image width=\"8\" height=\"8\" %2/></svg>")
-            .arg(reference.contains(u'&') ? entity.arg(m_dir->path()) : QString(), attribute);
+    const QString prolog = QStringLiteral("<?xml version=\"1.0\"?>") +
+                           (reference.contains(u'&') ? entity.arg(m_dir->path()) : QString());
     QFile file(m_dir->filePath(QStringLiteral("pulls.svg")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(svg.toUtf8());
+    file.write(svgDrawingWith(attribute, prolog));
     file.close();
 
     const QString log = m_dir->filePath(QStringLiteral("opens.log"));

@@ -32,28 +32,6 @@ QImage filled(QSize size, const QColor &colour)
     return picture;
 }
 
-// A 62-byte GIF whose screen and only frame claim 14136 x 18017 pixels.
-QByteArray hugeGif()
-{
-    QByteArray bytes("GIF89a");
-    const auto put16 = [&bytes](int value) {
-        bytes.append(static_cast<char>(value & 0xff));
-        bytes.append(static_cast<char>(value >> 8));
-    };
-    put16(14136);
-    put16(18017);
-    bytes.append("\x80\0\0", 3);
-    bytes.append("\0\0\0\xff\xff\xff", 6);
-    bytes.append(',');
-    put16(0);
-    put16(0);
-    put16(14136);
-    put16(18017);
-    bytes.append("\0\2\2\x4c\x01\0;", 7);
-    bytes.append(62 - bytes.size(), '\0');
-    return bytes;
-}
-
 } // namespace
 
 class TestTilePictures : public QObject {
@@ -89,7 +67,8 @@ void TestTilePictures::otherFormatsUnderBitmapNames_data()
     const QImage green = filled(QSize(300, 200), QColor(0, 200, 0));
     QTest::newRow("PNG") << encodedPicture(green, "PNG") << true << QSize();
     QTest::newRow("JPEG, decoded scaled") << encodedPicture(green, "JPEG") << true << QSize();
-    QTest::newRow("GIF of 14136 x 18017 in 62 bytes") << hugeGif() << false << QSize(14136, 18017);
+    QTest::newRow("GIF of 14136 x 18017 in 62 bytes")
+        << picturebombs::tinyGif({14136, 18017}) << false << QSize(14136, 18017);
     QTest::newRow("progressive JPEG of 40000 x 40000")
         << picturebombs::progressiveJpeg({40000, 40000}) << false << QSize(40000, 40000);
     QTest::newRow("grey progressive JPEG of 65500 x 65500")
@@ -136,7 +115,8 @@ void TestTilePictures::brokenFileKeepsTheOldPicture_data()
     QTest::newRow("pixels beyond the end") << "file" << patched(good, 10, 100000);
     QTest::newRow("width 0") << "file" << patched(good, 18, 0);
     QTest::newRow("zero bytes") << "file" << QByteArray();
-    QTest::newRow("GIF of 14136 x 18017 in 62 bytes") << "file" << hugeGif();
+    QTest::newRow("GIF of 14136 x 18017 in 62 bytes")
+        << "file" << picturebombs::tinyGif({14136, 18017});
     QTest::newRow("FIFO") << "fifo" << QByteArray();
     QTest::newRow("device") << "device" << QByteArray();
     QTest::newRow("folder") << "folder" << QByteArray();
