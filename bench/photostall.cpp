@@ -8,19 +8,17 @@
 #include "app/programwindows.h"
 #include "app/startup.h"
 #include "benchstats.h"
+#include "fixtures/dropdriver.h"
 #include "widgets/image.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,17 +68,6 @@ Pinged pingUntil(const std::function<bool()> &done)
     return {longest / 1e6, clock.nsecsElapsed() / 1e6};
 }
 
-void drop(TForm1 &form, const QString &path)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at(160, 200);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form, &dropped);
-}
-
 double maxOf(const std::vector<double> &values)
 {
     return *std::max_element(values.begin(), values.end());
@@ -112,7 +99,7 @@ int main(int argc, char *argv[])
     ProgramWindows windows;
     TForm1 &form = windows.form1();
     form.show();
-    const auto loadEnded = [&form] { return form.cursor().shape() != Qt::BusyCursor; };
+    const auto loadEnded = [&form] { return photoLoadEnded(form); };
 
     for (const QString &path : {jpeg, png}) {
         std::vector<double> stalls;
@@ -120,7 +107,7 @@ int main(int argc, char *argv[])
         std::vector<double> floors;
         int shown = 0;
         for (int round = 0; round < rounds; ++round) {
-            drop(form, path);
+            dropFile(form, path);
             QCoreApplication::sendPostedEvents(); // the drop's queued load begins
             const Pinged load = pingUntil(loadEnded);
             shown += form.tileImage(0)->isVisible() ? 1 : 0;

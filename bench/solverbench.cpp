@@ -9,6 +9,7 @@
 //   add --build to time the tables' build as well, and --rounds N to solve the boards
 //   N times over and report the median of the rounds' totals
 #include "benchstats.h"
+#include "fixtures/solverboards.h"
 #include "game/solvability.h"
 #include "game/solver/patternbuild.h"
 #include "game/solver/solver.h"
@@ -35,20 +36,14 @@ struct Case {
     int expected = -1; // a published length to match, when the line gives one
 };
 
-// 0 is the gap; n stands for tile n - 1 of the board; a 17th number is the length.
+// A board, then maybe a 17th number: the length it is published with.
 std::optional<Case> parseLine(const std::string &line)
 {
     std::istringstream in(line);
-    board::Board b{};
-    std::array<bool, 16> seen{};
-    for (auto &cell : b) {
-        int n = -1;
-        if (!(in >> n) || n < 0 || n > 15 || seen[std::size_t(n)])
-            return std::nullopt;
-        seen[std::size_t(n)] = true;
-        cell = std::int16_t(n == 0 ? board::GapTile : n - 1);
-    }
-    Case c{b};
+    const auto b = solverboards::readBoard(in);
+    if (!b)
+        return std::nullopt;
+    Case c{*b};
     if (!(in >> c.expected))
         c.expected = -1;
     return c;

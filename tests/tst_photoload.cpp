@@ -6,6 +6,7 @@
 #include "fixtures/boardfixture.h"
 #include "fixtures/budgethold.h"
 #include "fixtures/controls.h"
+#include "fixtures/dropdriver.h"
 #include "fixtures/loaddialogdriver.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/openwatch.h"
@@ -116,6 +117,7 @@ private:
     QString writePhoto(const QString &name, const QImage &photo);
     void drop(const QString &path, bool expectAccepted);
     bool sendDrop(QMimeData &data, bool expectAccepted);
+    static bool droppedAsExpected(const DropOutcome &outcome, bool expectAccepted);
     void expectPhotoOnTheBoard();
     QStringList commentLines();
 
@@ -302,9 +304,7 @@ void TestPhotoLoad::unreadablePhotoChangesNothing()
 
 void TestPhotoLoad::drop(const QString &path, bool expectAccepted)
 {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    if (!sendDrop(data, expectAccepted))
+    if (!droppedAsExpected(dropFile(form(), path), expectAccepted))
         return;
     // the load follows from the event loop, after the drop has ended
     QCoreApplication::sendPostedEvents();
@@ -313,18 +313,16 @@ void TestPhotoLoad::drop(const QString &path, bool expectAccepted)
 
 bool TestPhotoLoad::sendDrop(QMimeData &data, bool expectAccepted)
 {
-    const QPoint at(160, 200);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form(), &enter);
-    if (enter.isAccepted() != expectAccepted) {
+    return droppedAsExpected(dropData(form(), data), expectAccepted);
+}
+
+bool TestPhotoLoad::droppedAsExpected(const DropOutcome &outcome, bool expectAccepted)
+{
+    if (outcome.taken != expectAccepted) {
         QTest::qFail("the drag was not taken as expected", __FILE__, __LINE__);
         return false;
     }
-    if (!expectAccepted)
-        return false;
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form(), &dropped);
-    return dropped.isAccepted();
+    return outcome.dropped;
 }
 
 void TestPhotoLoad::dropLoadsAPictureOrAListFile()
