@@ -10,15 +10,17 @@
 // The tables, read once by whichever search needs them first.
 struct HintSearch::Tables {
     QString path;
+    TablesReader read = [](const QString &file) {
+        return solver::PatternTables::load(file).tables;
+    };
     std::once_flag once;
     std::unique_ptr<solver::Solver> solver; // null when the file was refused
 
     const solver::Solver *get()
     {
         std::call_once(once, [this] {
-            const auto loaded = solver::PatternTables::load(path);
-            if (loaded.tables)
-                solver = std::make_unique<solver::Solver>(loaded.tables);
+            if (auto tables = read(path))
+                solver = std::make_unique<solver::Solver>(std::move(tables));
         });
         return solver.get();
     }
@@ -30,6 +32,7 @@ HintSearch::HintSearch(QObject *parent)
 {
     m_pool.setMaxThreadCount(1);
     connect(&m_watcher, &QFutureWatcher<Answer>::finished, this, [this] {
+        m_searching = false;
         const Answer answer = m_watcher.result();
         // an answer to a search since replaced or cancelled is dropped
         if (answer.serial == m_serial && answer.kind != Answer::Kind::Cancelled)
@@ -48,9 +51,15 @@ void HintSearch::setTablesPath(const QString &path)
     m_tables->path = path;
 }
 
+void HintSearch::setTablesReader(TablesReader reader)
+{
+    m_tables->read = std::move(reader);
+}
+
 void HintSearch::start(const board::Board &board)
 {
     cancel();
+    m_searching = true;
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     const quint64 serial = ++m_serial;
     m_watcher.setFuture(

@@ -9,7 +9,12 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+
+namespace solver {
+class PatternTables;
+}
 
 // Hint's search, off the window's thread: one at a time, each new one (or cancel())
 // stops the one before; the solver's tables are read on the first search only, so
@@ -28,11 +33,19 @@ public:
     explicit HintSearch(QObject *parent = nullptr);
     ~HintSearch() override;
 
-    // Where the tables are read from; before the first search.
+    // Reads the tables at a path, on the search's thread: null when they are refused.
+    using TablesReader =
+        std::function<std::shared_ptr<const solver::PatternTables>(const QString &)>;
+
+    // Where the tables are read from, and how; before the first search. Tests read them
+    // slowly, as a first read on a busy machine is, to hold a search while they play on.
     void setTablesPath(const QString &path);
+    void setTablesReader(TablesReader reader);
     // A shortest solution of a solvable board, answered by finished().
     void start(const board::Board &board);
     void cancel();
+    // A search runs, or its answer (or that it was dropped) is yet to come.
+    bool searching() const { return m_searching; }
 
 Q_SIGNALS:
     void finished(const HintSearch::Answer &answer);
@@ -45,4 +58,5 @@ private:
     std::shared_ptr<Tables> m_tables;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     quint64 m_serial = 0;
+    bool m_searching = false;
 };
