@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/commandline.h"
-#include "app/languages.h"
+#include "startup/commandline.h"
+#include "startup/languages.h"
 #include "app/programwindows.h"
-#include "app/screenreadermessages.h"
-#include "app/startup.h"
+#include "screenreader/screenreadermessages.h"
+#include "startup/startup.h"
 #include "sound/processexit.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/mainwindow.h"
+#include "window/mainwindow.h"
 
 // The program's four windows, made hidden in this order: the main window first, so
 // it becomes the main window, then the about box, the result dialog and the comment

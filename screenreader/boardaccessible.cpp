@@ -3,9 +3,9 @@
 // QAccessibleTableCellInterface to its cells, which is what a screen reader offers
 // table navigation and where-am-I on. Qt makes such interfaces for item views only,
 // so the board's are written here.
-#include "app/boardaccessible.h"
+#include "screenreader/boardaccessible.h"
 
-#include "app/boardclient.h"
+#include "screenreader/boardclient.h"
 #include "game/board.h"
 #include "widgets/panel.h"
 

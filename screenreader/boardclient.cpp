@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/boardclient.h"
+#include "screenreader/boardclient.h"
 
-#include "app/boardaccessible.h"
+#include "screenreader/boardaccessible.h"
 #include "game/board.h"
 
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/datafolders.h"
+#include "startup/datafolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

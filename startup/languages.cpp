@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/languages.h"
+#include "startup/languages.h"
 
-#include "app/datafolders.h"
+#include "startup/datafolders.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

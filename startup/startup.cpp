@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/startup.h"
+#include "startup/startup.h"
 
-#include "app/datafolders.h"
-#include "app/desktopscale.h"
+#include "startup/datafolders.h"
+#include "startup/desktopscale.h"
 #include "resources/iconsizes.h"
 #include "resources/rawpicture.h"
 #include "sound/mediaplayer.h"

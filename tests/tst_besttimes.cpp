@@ -2,8 +2,8 @@
 // Best Times as a player meets it: games won by sliding, given up and completed by the
 // strip in the real window, then Game > Best Times; a damaged records file and a data
 // folder that cannot be made.
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "window/mainwindow.h"
+#include "startup/startup.h"
 #include "dialogs/besttimeswindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/boardclient.h"
-#include "app/mainwindow.h"
+#include "screenreader/boardclient.h"
+#include "window/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamewords.h"
-#include "app/hintsearch.h"
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "window/gamewords.h"
+#include "game/hint/hintsearch.h"
+#include "window/mainwindow.h"
+#include "startup/startup.h"
 #include "dialogs/hintdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamewords.h"
-#include "app/languages.h"
-#include "app/startup.h"
+#include "window/gamewords.h"
+#include "startup/languages.h"
+#include "startup/startup.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/besttimeswindow.h"
 #include "dialogs/commentwindow.h"

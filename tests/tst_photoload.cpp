@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "window/mainwindow.h"
+#include "startup/startup.h"
 #include "dialogs/commentwindow.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/boardfixture.h"

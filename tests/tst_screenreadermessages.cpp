@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The filter drops the accessibility bridge's warnings of late key answers and passes
 // every other message on.
-#include "app/screenreadermessages.h"
+#include "screenreader/screenreadermessages.h"
 #include "fixtures/messagecapture.h"
 
 #include <QTest>

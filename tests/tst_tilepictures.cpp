@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programwindows.h"
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/loaddialogdriver.h"
 #include "fixtures/modaldriver.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
+#include "window/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/startup.h"
+#include "startup/startup.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"

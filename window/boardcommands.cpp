@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's board: resetting it and loading the picture set, and showing
 // what a click on a tile did.
-#include "app/boardclient.h"
-#include "app/boardsentences.h"
-#include "app/gamewords.h"
-#include "app/mainwindow.h"
+#include "screenreader/boardclient.h"
+#include "screenreader/boardsentences.h"
+#include "window/gamewords.h"
+#include "window/mainwindow.h"
 #include "game/countertext.h"
 #include "picturesets/tilepicture.h"
 #include "setformat/filelookup.h"

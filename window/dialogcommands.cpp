@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that show the about box and the comment window.
-#include "app/mainwindow.h"
+#include "window/mainwindow.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's game flow: Start, the clock, Give Up, the win test and the
 // instant completion, as the game model decides them.
-#include "app/boardclient.h"
-#include "app/boardsentences.h"
-#include "app/gamewords.h"
-#include "app/mainwindow.h"
+#include "screenreader/boardclient.h"
+#include "screenreader/boardsentences.h"
+#include "window/gamewords.h"
+#include "window/mainwindow.h"
 #include "dialogs/resultdialog.h"
 #include "game/solvability.h"
 #include "picturesets/photoloader.h"

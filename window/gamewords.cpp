@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamewords.h"
+#include "window/gamewords.h"
 
 #include "game/countertext.h"
 #include "game/gamerules.h"

@@ -2,10 +2,10 @@
 // The main window's Hint: a shortest solution searched off the window's thread, its
 // first slide made as a click on that tile, and the moves left shown where both eyes
 // and a screen reader find them; on a deal that sliding cannot solve, a window saying so.
-#include "app/datafolders.h"
-#include "app/gamewords.h"
-#include "app/hintsearch.h"
-#include "app/mainwindow.h"
+#include "startup/datafolders.h"
+#include "window/gamewords.h"
+#include "game/hint/hintsearch.h"
+#include "window/mainwindow.h"
 #include "dialogs/hintdialog.h"
 #include "game/solvability.h"
 #include "widgets/colours.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
+#include "window/mainwindow.h"
 
-#include "app/boardaccessible.h"
-#include "app/boardclient.h"
-#include "app/boardsentences.h"
-#include "app/datafolders.h"
-#include "app/gamewords.h"
+#include "screenreader/boardaccessible.h"
+#include "screenreader/boardclient.h"
+#include "screenreader/boardsentences.h"
+#include "startup/datafolders.h"
+#include "window/gamewords.h"
 #include "game/gamerules.h"
 #include "picturesets/opendialog.h"
 #include "picturesets/photoloader.h"

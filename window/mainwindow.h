@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/boardclient.h"
-#include "app/tiledirectory.h"
+#include "screenreader/boardclient.h"
+#include "window/tiledirectory.h"
 #include "game/gamemodel.h"
 #include "records/recordstore.h"
 

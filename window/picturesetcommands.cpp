@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's picture-set commands: Load and Comment.
-#include "app/gamewords.h"
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "window/gamewords.h"
+#include "window/mainwindow.h"
+#include "startup/startup.h"
 #include "game/gamerules.h"
 #include "picturesets/opendialog.h"
 #include "picturesets/photoloader.h"

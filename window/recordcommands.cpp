@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's records: what a game that ends adds to the best times, and the
 // Best Times command. A problem with the file is told after the result dialog.
-#include "app/mainwindow.h"
-#include "app/startup.h"
+#include "window/mainwindow.h"
+#include "startup/startup.h"
 #include "dialogs/besttimeswindow.h"
 #include "setformat/filelookup.h"
 #include "setformat/setnames.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/hintsearch.h"
+#include "game/hint/hintsearch.h"
 
 #include "game/solver/solver.h"
 

@@ -14,7 +14,10 @@ declare -A allowed=(
     [picturesets]="setformat game widgets"
     [records]=""
     [dialogs]="widgets resources records"
-    [app]="widgets resources game setformat sound picturesets dialogs records"
+    [screenreader]="widgets resources game"
+    [startup]="widgets resources sound"
+    [window]="widgets resources game setformat sound picturesets dialogs records screenreader startup"
+    [app]="widgets resources game setformat sound picturesets dialogs records screenreader startup window"
     [mkset]="setformat"
     [fuzz]="setformat game mkset picturesets records"
 )
