@@ -17,16 +17,6 @@ inline constexpr std::int16_t GapTile = 15;
 // The tile standing at each position; a permutation of 0..15 once set up.
 using Board = std::array<std::int16_t, CellCount>;
 
-// A tile's side in pixels.
-inline constexpr int TileSize = 80;
-
-// Top-left corner of each cell in the main window's client area: a TileSize tile
-// plus a one-pixel line, the first row directly below the 32-pixel tool bar.
-inline constexpr std::array<std::int16_t, CellCount> CellLeft = {0, 81, 162, 243, 0, 81, 162, 243,
-                                                                 0, 81, 162, 243, 0, 81, 162, 243};
-inline constexpr std::array<std::int16_t, CellCount> CellTop = {
-    32, 32, 32, 32, 113, 113, 113, 113, 194, 194, 194, 194, 275, 275, 275, 275};
-
 enum class Direction { Left, Right, Up, Down };
 
 Board homeOrder();

@@ -5,8 +5,8 @@
 // so the board's are written here.
 #include "screenreader/boardaccessible.h"
 
-#include "screenreader/boardclient.h"
 #include "game/board.h"
+#include "screenreader/boardclient.h"
 #include "widgets/panel.h"
 
 #include <QAccessible>
@@ -413,11 +413,7 @@ void send(QAccessibleInterface *interface, QAccessible::Event type)
 
 namespace boardaccessible {
 
-void install()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(factory); });
-}
+namespace {
 
 void cellFocused(BoardClient *client, int position)
 {
@@ -444,6 +440,20 @@ void announced(BoardClient *client)
     if (ClientAccessible *interface = interfaceOf(client))
         send(interface->announcement(),
              client->announcement().isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+}
+
+} // namespace
+
+void install(BoardClient *client)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(factory); });
+    QObject::connect(client, &BoardClient::cellFocused, client,
+                     [client](int position) { cellFocused(client, position); });
+    QObject::connect(client, &BoardClient::cellsTextChanged, client,
+                     [client] { cellsChanged(client); });
+    QObject::connect(client, &BoardClient::announcementChanged, client,
+                     [client] { announced(client); });
 }
 
 } // namespace boardaccessible

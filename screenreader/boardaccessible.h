@@ -9,14 +9,9 @@ class BoardClient;
 // position and reads its text from the client area.
 namespace boardaccessible {
 
-// Makes Qt use these interfaces for every client area; later calls do nothing.
-void install();
-
-// The focus is on the cell at position.
-void cellFocused(BoardClient *client, int position);
-// The cells' names or descriptions may have changed.
-void cellsChanged(BoardClient *client);
-// The client area's announcement changed: a screen reader speaks it now.
-void announced(BoardClient *client);
+// Makes Qt use these interfaces for every client area, and tells a screen reader what
+// this client area's signals say: the focus on a cell, the cells' texts changed, the
+// announcement (spoken at once). The client area knows nothing of this.
+void install(BoardClient *client);
 
 } // namespace boardaccessible

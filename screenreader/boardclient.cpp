@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenreader/boardclient.h"
 
-#include "screenreader/boardaccessible.h"
 #include "game/board.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -40,11 +38,6 @@ BoardClient::CellText BoardClient::cellText(int position) const
     return m_reader ? m_reader(position) : CellText{};
 }
 
-QRect BoardClient::cellRect(int position) const
-{
-    return {board::CellLeft[position], board::CellTop[position], board::TileSize, board::TileSize};
-}
-
 void BoardClient::setCurrentCell(int position)
 {
     if (position < 0 || position >= board::CellCount)
@@ -55,13 +48,13 @@ void BoardClient::setCurrentCell(int position)
 
 void BoardClient::cellsChanged()
 {
-    boardaccessible::cellsChanged(this);
+    Q_EMIT cellsTextChanged();
 }
 
 void BoardClient::announce(const QString &sentence)
 {
     m_announcement = sentence;
-    boardaccessible::announced(this);
+    Q_EMIT announcementChanged();
     if (!sentence.isEmpty())
         Q_EMIT announced(sentence);
 }
@@ -89,6 +82,5 @@ void BoardClient::focusCurrentCell()
 {
     if (!hasFocus())
         return;
-    boardaccessible::cellFocused(this, m_current);
     Q_EMIT cellFocused(m_current);
 }

@@ -19,6 +19,8 @@ public:
         QString description;
     };
     using CellReader = std::function<CellText(int position)>;
+    // A cell's rectangle in the client area's coordinates, as the window draws it.
+    using CellGeometry = std::function<QRect(int position)>;
 
     explicit BoardClient(QWidget *parent = nullptr);
 
@@ -28,8 +30,8 @@ public:
     // current cell.
     void setCountersReader(std::function<QString()> reader) { m_counters = std::move(reader); }
     QString counters() const { return m_counters ? m_counters() : QString(); }
-    // A cell's rectangle in the client area's coordinates.
-    QRect cellRect(int position) const;
+    void setCellGeometry(CellGeometry geometry) { m_geometry = std::move(geometry); }
+    QRect cellRect(int position) const { return m_geometry ? m_geometry(position) : QRect(); }
 
     // The tool bar and the status bar, which a screen reader finds beside the board.
     // The status bar is set before its fields are made: they read as its text.
@@ -49,8 +51,11 @@ public:
     QString announcement() const { return m_announcement; }
 
 Q_SIGNALS:
-    // What a screen reader was told: the focus moved to a cell, a sentence was spoken.
+    // What a screen reader is told: the focus moved to a cell, the cells' texts may have
+    // changed, the announcement changed (to no sentence, too), a sentence was spoken.
     void cellFocused(int position);
+    void cellsTextChanged();
+    void announcementChanged();
     void announced(const QString &sentence);
 
 protected:
@@ -61,6 +66,7 @@ private:
     void focusCurrentCell();
 
     CellReader m_reader;
+    CellGeometry m_geometry;
     std::function<QString()> m_counters;
     QWidget *m_toolBar = nullptr;
     QWidget *m_statusBar = nullptr;

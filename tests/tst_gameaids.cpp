@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/gamewords.h"
-#include "game/hint/hintsearch.h"
-#include "window/mainwindow.h"
-#include "startup/startup.h"
 #include "dialogs/hintdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "fixtures/solverboards.h"
+#include "game/hint/hintsearch.h"
 #include "game/solver/solver.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/gamewords.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +123,7 @@ void TestGameAids::verifyShown(const Board &expected, int moves)
     QCOMPARE(form().boardState(), expected);
     for (int p = 0; p < board::CellCount; ++p) {
         const int tile = expected[p];
-        QCOMPARE(form().tilePanel(tile)->pos(), QPoint(board::CellLeft[p], board::CellTop[p]));
+        QCOMPARE(form().tilePanel(tile)->pos(), boardgeometry::cellCorner(p));
         if (tile != board::GapTile)
             QCOMPARE(form().tileImage(tile)->isVisible(), tile == p);
     }

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/mainwindow.h"
 #include "app/programwindows.h"
-#include "startup/startup.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/budgethold.h"
@@ -9,11 +7,14 @@
 #include "fixtures/loaddialogdriver.h"
 #include "fixtures/picturesetfixture.h"
 #include "setformat/setnames.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/speedbutton.h"
 #include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void initTestCase();
     void componentsInCreationOrder();
     void directoryMapsTilesByNumber();
+    void cellGeometryHasOnePixelLines();
     void layoutOfTheBars();
     void layoutOfTheTiles();
     void menuAndCommandStates();
@@ -168,6 +170,17 @@ void TestMainWindow::directoryMapsTilesByNumber()
         QCOMPARE(form.tileImage(t)->objectName(), QStringLiteral("Image") + number);
         QCOMPARE(form.tileLabel(t)->parent(), form.tilePanel(t));
         QCOMPARE(form.tileImage(t)->parent(), form.tilePanel(t));
+    }
+}
+
+// The board's cells in the client area: tiles one pixel apart, below the tool bar.
+void TestMainWindow::cellGeometryHasOnePixelLines()
+{
+    const int lefts[] = {0, 81, 162, 243};
+    const int tops[] = {32, 113, 194, 275};
+    for (int p = 0; p < board::CellCount; ++p) {
+        QCOMPARE(boardgeometry::cellLeft(p), lefts[p % 4]);
+        QCOMPARE(boardgeometry::cellTop(p), tops[p / 4]);
     }
 }
 

@@ -1,29 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's making and wiring: its parts, the actions, the menus and their
+// connections, and the window's own events.
 #include "window/mainwindow.h"
 
+#include "game/board.h"
+#include "picturesets/opendialog.h"
 #include "screenreader/boardaccessible.h"
 #include "screenreader/boardclient.h"
 #include "screenreader/boardsentences.h"
-#include "startup/datafolders.h"
-#include "window/gamewords.h"
-#include "game/gamerules.h"
-#include "picturesets/opendialog.h"
-#include "picturesets/photoloader.h"
-#include "picturesets/photopicture.h"
-#include "resources/pictures.h"
-#include "resources/rawpicture.h"
 #include "sound/mediaplayer.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
-#include "widgets/speedbutton.h"
 #include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/boardview.h"
+#include "window/hintcontroller.h"
+#include "window/picturesource.h"
+#include "window/recordkeeper.h"
+#include "window/statuscounters.h"
+#include "window/toolbar.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,28 +35,7 @@
 namespace {
 
 constexpr QSize ClientSize(323, 386);
-constexpr int ToolBarHeight = 32;
 constexpr int StatusBarHeight = 30;
-
-using colours::Black;
-using colours::Blue;
-using colours::Grey;
-using colours::White;
-
-struct ButtonLayout {
-    const char *name;
-    int left;
-    const char *hint;
-    const char *glyph;
-    int glyphImages;
-};
-
-constexpr ButtonLayout Buttons[] = {
-    {"LoadBtn", 5, QT_TRANSLATE_NOOP("TForm1", "File Open"), Pictures::LoadBtnPixels, 1},
-    {"StartBtn", 29, QT_TRANSLATE_NOOP("TForm1", "Game Start"), Pictures::StartBtnPixels, 2},
-    {"GiveUpbtn", 53, QT_TRANSLATE_NOOP("TForm1", "Give Up"), Pictures::GiveUpBtnPixels, 2},
-    {"ExitBtn", 77, QT_TRANSLATE_NOOP("TForm1", "Exit"), Pictures::ExitBtnPixels, 2},
-};
 
 ComponentKind kindOf(QObject *component)
 {
@@ -65,198 +48,193 @@ ComponentKind kindOf(QObject *component)
     return ComponentKind::Other;
 }
 
+// An arrow key moves the tile beside the gap into it (Up the tile below the gap).
+std::optional<board::Direction> directionOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return board::Direction::Up;
+    case Qt::Key_Down:
+        return board::Direction::Down;
+    case Qt::Key_Left:
+        return board::Direction::Left;
+    case Qt::Key_Right:
+        return board::Direction::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The tool bar keeps to the top edge and the status bar to the bottom edge; both span
+// the width. The board stays where it is.
+void alignBars(const QWidget *client, QWidget *toolBar, QWidget *statusBar)
+{
+    const int width = client->width();
+    toolBar->setGeometry(0, 0, width, boardgeometry::ToolBarHeight);
+    statusBar->setGeometry(0, client->height() - StatusBarHeight, width, StatusBarHeight);
+}
+
+// The window's list of its components, in the order they were made.
+void own(std::vector<QObject *> &list, const QObjectList &components)
+{
+    list.insert(list.end(), components.cbegin(), components.cend());
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
-    , m_records(records::RecordStore::standardFolder())
+    , m_game(new GameController(this))
+    , m_client(new BoardClient(this))
 {
     setObjectName(QStringLiteral("Form1"));
     //: The main window's title: a name, kept unless your script needs it written otherwise.
     setWindowTitle(tr("Tilorama 15"));
 
-    boardaccessible::install();
-    m_client = new BoardClient(this);
+    boardaccessible::install(m_client);
     m_client->setObjectName(QStringLiteral("Board"));
     //: What a screen reader calls the board.
     m_client->setAccessibleName(tr("Board"));
-    m_client->setCellReader([this](int position) { return cellText(position); });
-    m_client->setCountersReader(
-        [this] { return BoardSentences::counters(Panel19->caption(), Panel20->caption()); });
+    m_client->setCellGeometry(&boardgeometry::cellRect);
     // the board takes the arrow keys while a game runs
     m_client->setFocusPolicy(Qt::StrongFocus);
     m_client->setAutoFillBackground(true);
     QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, Grey);
+    palette.setColor(QPalette::Window, colours::Grey);
     m_client->setPalette(palette);
     m_client->setFont(fonts::system(17));
     setCentralWidget(m_client);
 
-    createTiles(m_client);
-    createStatusBar(m_client);
-    MediaPlayer1 = own(new MediaPlayer(this), QStringLiteral("MediaPlayer1"));
-    createToolBar(m_client);
+    m_view = new BoardView(m_client);
+    own(m_components, m_view->components());
+    m_counters = new StatusCounters(m_client);
+    own(m_components, m_counters->components());
+    MediaPlayer1 = new MediaPlayer(this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    own(m_components, {MediaPlayer1});
+    m_toolBar = new ToolBar(m_client);
+    own(m_components, m_toolBar->components());
     createMenu();
-    Timer1 = own(new WindowTimer(this), QStringLiteral("Timer1"));
-    OpenDialog1 = own(new OpenDialog(this), QStringLiteral("OpenDialog1"));
-    //: Load's file type for photos and other pictures.
-    OpenDialog1->addFilter({tr("Pictures"), photoPatterns().join(u' ')});
+    Timer1 = new WindowTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    own(m_components, {Timer1});
+    m_pictures = new PictureSource(this);
+    own(m_components, m_pictures->components());
+    m_records = new RecordKeeper(this);
     setAcceptDrops(true);
-    OpenDialog1->setBundledSetsFolder(datafolders::picturesFolder());
-    m_photoLoader = new PhotoLoader(this);
 
     bindEvents();
     m_client->installEventFilter(this);
-    resize(ClientSize.width(), ClientSize.height() + MainMenu1->sizeHint().height());
-    alignBars();
+    resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    alignBars(m_client, m_toolBar->bar(), m_counters->strip());
 
+    std::vector<ComponentKind> kinds;
+    for (QObject *component : m_components)
+        kinds.push_back(kindOf(component));
+    m_directory = buildTileDirectory(kinds);
     FormCreate();
-}
-
-TForm1::~TForm1() = default;
-
-template <typename T> T *TForm1::own(T *component, const QString &name)
-{
-    component->setObjectName(name);
-    m_components.push_back(component);
-    return component;
-}
-
-void TForm1::createTiles(QWidget *client)
-{
-    for (int n = 1; n <= board::CellCount; ++n) {
-        auto *panel = own(new Panel(client), QStringLiteral("Panel%1").arg(n));
-        panel->resize(board::TileSize, board::TileSize);
-        panel->setColor(White);
-
-        auto *label = own(new Label(panel), QStringLiteral("Label%1").arg(n));
-        label->setFont(fonts::gothicDigits(27, true));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Black);
-        label->setPalette(palette);
-        label->setCaption(QString::number(n));
-        if (n <= 9)
-            label->setGeometry(32, 26, 16, 27);
-        else
-            label->setGeometry(26, 26, 31, 27);
-        label->setAlignment((n == board::CellCount ? Qt::AlignRight : Qt::AlignLeft) |
-                            Qt::AlignTop);
-
-        // made after the label, so it lies above it and hides the number
-        auto *image = own(new Image(panel), QStringLiteral("Image%1").arg(n));
-        image->setGeometry(0, 0, board::TileSize, board::TileSize);
-
-        // a click anywhere on a tile is one click on it; the gap tile takes none
-        if (n < board::CellCount) {
-            const auto click = [this, n] { PanelClick(n); };
-            connect(panel, &Panel::clicked, this, click);
-            connect(label, &Label::clicked, this, click);
-            connect(image, &Image::clicked, this, click);
-        }
-    }
-}
-
-void TForm1::createStatusBar(QWidget *client)
-{
-    Panel17 = own(new Panel(client), QStringLiteral("Panel17"));
-    m_client->setStatusBar(Panel17);
-    Panel17->setFont(fonts::extraBoldMincho(17));
-    Panel17->setFontColor(Blue);
-
-    const auto field = [this](const QString &name, QRect geometry, const QString &caption) {
-        auto *panel = own(new Panel(Panel17), name);
-        panel->setGeometry(geometry);
-        panel->setBevelOuter(Panel::Bevel::None);
-        panel->setBevelInner(Panel::Bevel::Lowered);
-        panel->setFont(fonts::gothic(17, true));
-        panel->setFontColor(Blue);
-        panel->setCaption(caption);
-        return panel;
-    };
-    Panel19 = field(QStringLiteral("Panel19"), QRect(5, 3, 156, 24), GameWords::moveCaption(0));
-    Panel20 = field(QStringLiteral("Panel20"), QRect(164, 3, 154, 24), GameWords::timeCaption(0));
-}
-
-void TForm1::createToolBar(QWidget *client)
-{
-    Panel18 = own(new Panel(client), QStringLiteral("Panel18"));
-    m_client->setToolBar(Panel18);
-    SpeedButton **const targets[] = {&LoadBtn, &StartBtn, &GiveUpbtn, &ExitBtn};
-    for (std::size_t i = 0; i < std::size(Buttons); ++i) {
-        const ButtonLayout &layout = Buttons[i];
-        auto *button = own(new SpeedButton(Panel18), QString::fromLatin1(layout.name));
-        button->setGeometry(layout.left, 4, 25, 25);
-        button->setHint(tr(layout.hint));
-        button->setGlyph(rawPicture(layout.glyph), layout.glyphImages);
-        *targets[i] = button;
-    }
 }
 
 void TForm1::createMenu()
 {
-    MainMenu1 = own(new QMenuBar(this), QStringLiteral("MainMenu1"));
-    setMenuBar(MainMenu1);
-    const auto item = [this](QMenu *menu, const QString &name, const QString &caption) {
-        return own(menu->addAction(caption), name);
+    auto *const mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(mainMenu);
+    own(m_components, {mainMenu});
+    const auto menu = [this, mainMenu](const QString &name, const QString &caption) {
+        auto *const made = new QMenu(caption, mainMenu);
+        made->setObjectName(name);
+        mainMenu->addMenu(made);
+        own(m_components, {made});
+        return made;
     };
-    File1 = own(new QMenu(tr("&File"), MainMenu1), QStringLiteral("File1"));
-    MainMenu1->addMenu(File1);
-    Load1 = item(File1, QStringLiteral("Load1"), tr("&Load"));
-    own(File1->addSeparator(), QStringLiteral("N1"));
-    Exit1 = item(File1, QStringLiteral("Exit1"), tr("E&xit"));
-    Game1 = own(new QMenu(tr("&Game"), MainMenu1), QStringLiteral("Game1"));
-    MainMenu1->addMenu(Game1);
-    Start1 = item(Game1, QStringLiteral("Start1"), tr("&Start"));
-    GiveUp2 = item(Game1, QStringLiteral("GiveUp2"), tr("&Give Up"));
-    own(Game1->addSeparator(), QStringLiteral("N2"));
-    Comment1 = item(Game1, QStringLiteral("Comment1"), tr("&Comment"));
+    const auto item = [this](QAction *action, const QString &name) {
+        action->setObjectName(name);
+        own(m_components, {action});
+        return action;
+    };
+    QMenu *const file = menu(QStringLiteral("File1"), tr("&File"));
+    Load1 = item(file->addAction(tr("&Load")), QStringLiteral("Load1"));
+    item(file->addSeparator(), QStringLiteral("N1"));
+    Exit1 = item(file->addAction(tr("E&xit")), QStringLiteral("Exit1"));
+    QMenu *const gameMenu = menu(QStringLiteral("Game1"), tr("&Game"));
+    Start1 = item(gameMenu->addAction(tr("&Start")), QStringLiteral("Start1"));
+    GiveUp2 = item(gameMenu->addAction(tr("&Give Up")), QStringLiteral("GiveUp2"));
+    item(gameMenu->addSeparator(), QStringLiteral("N2"));
+    Comment1 = item(gameMenu->addAction(tr("&Comment")), QStringLiteral("Comment1"));
     //: A command of its own on the menu bar, which shows the about box.
-    About1 = own(MainMenu1->addAction(tr("&About")), QStringLiteral("About1"));
-    createGameAids();
-}
+    About1 = item(mainMenu->addAction(tr("&About")), QStringLiteral("About1"));
 
-// Game items beyond the window's own, after a separator of their own.
-void TForm1::createGameAids()
-{
-    Game1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Hint1 = Game1->addAction(tr("&Hint"));
+    // Game items beyond the window's own, after a separator of their own.
+    gameMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Hint1 = gameMenu->addAction(tr("&Hint"));
     Hint1->setObjectName(QStringLiteral("Hint1"));
     Hint1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     Hint1->setEnabled(false);
-    Undo1 = Game1->addAction(tr("&Undo"));
+    Undo1 = gameMenu->addAction(tr("&Undo"));
     Undo1->setObjectName(QStringLiteral("Undo1"));
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Undo1->setEnabled(false);
-    BestTimes1 = Game1->addAction(tr("&Best Times"));
+    BestTimes1 = gameMenu->addAction(tr("&Best Times"));
     BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
-    createHintSearch();
+    m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
 }
 
 void TForm1::bindEvents()
 {
-    connect(Panel17, &Panel::clicked, this, &TForm1::Panel17Click);
-    LoadBtn->setCommand(Load1);
-    StartBtn->setCommand(Start1);
-    GiveUpbtn->setCommand(GiveUp2);
-    ExitBtn->setCommand(Exit1);
+    m_toolBar->setCommands(Load1, Start1, GiveUp2, Exit1);
     connect(Load1, &QAction::triggered, this, &TForm1::Load1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
     connect(GiveUp2, &QAction::triggered, this, &TForm1::GiveUp2Click);
     connect(Comment1, &QAction::triggered, this, &TForm1::Comment1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
-    connect(Hint1, &QAction::triggered, this, &TForm1::Hint1Click);
-    connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
-    connect(BestTimes1, &QAction::triggered, this, &TForm1::BestTimes1Click);
-    connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(m_photoLoader, &PhotoLoader::loaded, this, &TForm1::showPhoto);
-    connect(m_photoLoader, &PhotoLoader::failed, this, &TForm1::refusePhoto);
-    connect(m_photoLoader, &PhotoLoader::loadingChanged, this, [this](bool loading) {
-        if (loading)
-            setCursor(Qt::BusyCursor);
-        else
-            unsetCursor();
+    connect(Hint1, &QAction::triggered, this, [this] {
+        if (!playing())
+            return;
+        m_game->hintRequested();
+        m_hint->ask();
     });
+    connect(Undo1, &QAction::triggered, this,
+            [this] { play(m_game->undo(), BoardSentences::nothingToUndo()); });
+    connect(BestTimes1, &QAction::triggered, this,
+            [this] { m_records->showBestTimes(m_pictures->currentPicture()); });
+    connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+
+    // Each pair's menu item and tool-bar button share one action, so they switch together.
+    for (QAction *const betweenGames : {Load1, Exit1, Start1})
+        connect(m_game, &GameController::playingChanged, betweenGames,
+                [betweenGames](bool playing) { betweenGames->setEnabled(!playing); });
+    for (QAction *const inGame : {GiveUp2, Hint1, Undo1})
+        connect(m_game, &GameController::playingChanged, inGame, &QAction::setEnabled);
+
+    connect(m_view, &BoardView::tileClicked, this, &TForm1::PanelClick);
+    connect(m_counters, &StatusCounters::stripClicked, this, &TForm1::Panel17Click);
+    m_client->setCellReader([this](int position) {
+        const game::CellFacts cell = game().cellAt(position);
+        return BoardClient::CellText{
+            BoardSentences::cellName(cell),
+            cell.gap ? QString() : BoardSentences::pictureState(m_view->showsPicture(cell.tile))};
+    });
+    m_client->setCountersReader([this] { return m_counters->spoken(); });
+    connect(m_hint, &HintController::slideFound, this, &TForm1::Changepos);
+    connect(m_hint, &HintController::movesLeftChanged, this, [this](const QString &text) {
+        m_client->setAccessibleDescription(text);
+        Hint1->setStatusTip(text);
+    });
+    m_pictures->setPhotoTileSize([this] { return m_view->pictureSize(); });
+    connect(m_pictures, &PictureSource::setChosen, this, [this] {
+        Setpanel();
+        beginPreview();
+    });
+    connect(m_pictures, &PictureSource::photoChosen, this,
+            [this](const std::vector<std::optional<QImage>> &tiles, int ratio) {
+                m_game->resetBoard();
+                m_view->resetTiles();
+                m_view->showPictures(tiles, ratio);
+                m_client->cellsChanged();
+                beginPreview();
+            });
 }
 
 void TForm1::attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3)
@@ -268,62 +246,32 @@ void TForm1::attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *
 
 Panel *TForm1::tilePanel(int tile) const
 {
-    return static_cast<Panel *>(m_components.at(m_directory.panels.at(tile)));
+    return m_view->panel(tile);
 }
 
 Label *TForm1::tileLabel(int tile) const
 {
-    return static_cast<Label *>(m_components.at(m_directory.labels.at(tile)));
+    return m_view->label(tile);
 }
 
 Image *TForm1::tileImage(int tile) const
 {
-    return static_cast<Image *>(m_components.at(m_directory.images.at(tile)));
+    return m_view->image(tile);
 }
 
-void TForm1::buildTileDirectory()
+QString TForm1::baseName() const
 {
-    std::vector<ComponentKind> kinds;
-    kinds.reserve(m_components.size());
-    for (QObject *component : m_components)
-        kinds.push_back(kindOf(component));
-    m_directory = ::buildTileDirectory(kinds);
+    return m_pictures->baseName();
 }
 
-void TForm1::FormCreate()
+OpenDialog *TForm1::openDialog() const
 {
-    m_game.loaded();
-    BaseName = QStringLiteral("hi");
-    GiveUp2->setEnabled(false); // and with it the button that shares the action
-    Timer1->setInterval(0);
-    buildTileDirectory();
-    Setpanel();
-    // the preview's two seconds count from here, once every picture is loaded
-    Timer1->setInterval(gamerules::PreviewInterval);
+    return m_pictures->openDialog();
 }
 
-void TForm1::FormActivate()
+void TForm1::setSolverTables(const QString &path)
 {
-    // The cue folder is looked up afresh each time, as the program may have moved.
-    SoundDir = datafolders::soundFolder();
-}
-
-void TForm1::Sound(game::Cue cue)
-{
-    Sound(QString::fromLatin1(game::cueFileName(cue)));
-}
-
-void TForm1::Sound(const QString &name)
-{
-    Q_EMIT soundRequested(name);
-    MediaPlayer1->setFileName(SoundDir + u'/' + name);
-    if (MediaPlayer1->open())
-        MediaPlayer1->play();
-}
-
-void TForm1::Exit1Click()
-{
-    close();
+    m_hint->setSolverTables(path);
 }
 
 bool TForm1::event(QEvent *event)
@@ -334,25 +282,51 @@ bool TForm1::event(QEvent *event)
     return handled;
 }
 
+// The board takes the arrow keys.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
-        alignBars();
+        alignBars(m_client, m_toolBar->bar(), m_counters->strip());
     if (watched == m_client && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            if (boardKeyPressed(key->key()))
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier) {
+            if (const auto direction = directionOfKey(key->key())) {
+                play(m_game->slide(*direction), BoardSentences::nothingToSlide(*direction));
                 return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The tool bar keeps to the top edge and the status bar to the bottom edge; both
-// span the width. The board stays where it is.
-void TForm1::alignBars()
+// A list file or a picture dropped on the window is loaded as Load would.
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
-    const int width = m_client->width();
-    Panel18->setGeometry(0, 0, width, ToolBarHeight);
-    Panel17->setGeometry(0, m_client->height() - StatusBarHeight, width, StatusBarHeight);
+    if (Load1->isEnabled() && !PictureSource::droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QByteArray nativePath = PictureSource::droppedFile(event->mimeData());
+    if (!Load1->isEnabled() || nativePath.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends here, so the program it came from is not kept waiting; the load
+    // and any message about it follow from the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, nativePath] {
+            if (Load1->isEnabled())
+                m_pictures->loadDropped(nativePath);
+        },
+        Qt::QueuedConnection);
+}
+
+// A game left running when the window closes still counts as started.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    m_records->ended(records::Outcome::Left);
+    QMainWindow::closeEvent(event);
 }

@@ -1,47 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "screenreader/boardclient.h"
+#include "window/gamecontroller.h"
 #include "window/tiledirectory.h"
-#include "game/gamemodel.h"
-#include "records/recordstore.h"
 
-#include <QImage>
 #include <QMainWindow>
-#include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-class HintDialog;
-class HintSearch;
+class BoardClient;
+class BoardView;
+class HintController;
 class Image;
 class Label;
 class MediaPlayer;
 class OpenDialog;
-class PhotoLoader;
-struct PhotoTiles;
 class Panel;
+class PictureSource;
 class QAction;
-class QMenu;
-class QMenuBar;
-class SpeedButton;
-class BestTimesWindow;
+class RecordKeeper;
+class StatusCounters;
 class TAboutBox;
 class TForm2;
 class TForm3;
+class ToolBar;
 class WindowTimer;
 
-enum class CommandState { Idle, Playing };
-
-// The main window: tool bar, board, status bar and menu, and every command of the
-// game. It is laid out in screen pixels and never scaled.
+// The main window: tool bar, board, status bar and menu. It holds the actions and
+// menus and connects them to the parts that do the work; its handlers delegate to
+// them. It is laid out in screen pixels and never scaled.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
 
     // The secondary windows are made after this one; they are only used once shown.
     void attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3);
@@ -54,19 +46,18 @@ public:
     Label *tileLabel(int tile) const;
     Image *tileImage(int tile) const;
 
-    const game::GameModel &game() const { return m_game; }
-    bool playing() const { return m_game.playing(); }
-    std::int32_t seconds() const { return m_game.seconds(); }
-    std::int16_t moves() const { return m_game.moves(); }
-    const board::Board &boardState() const { return m_game.board(); }
-    QString baseName() const { return BaseName; }
+    const game::GameModel &game() const { return m_game->model(); }
+    bool playing() const { return game().playing(); }
+    std::int32_t seconds() const { return game().seconds(); }
+    std::int16_t moves() const { return game().moves(); }
+    const board::Board &boardState() const { return game().board(); }
+    QString baseName() const;
     QString soundDir() const { return SoundDir; }
     WindowTimer *timer() const { return Timer1; }
-    OpenDialog *openDialog() const { return OpenDialog1; }
+    OpenDialog *openDialog() const;
 
-    // Where Start draws its tiles from; tests supply their own draws.
-    void setTileDraw(board::TileDraw draw) { m_tileDraw = std::move(draw); }
-    // Where Hint reads the solver's tables; tests supply damaged ones.
+    // Tests supply the draws Start deals from, and damaged tables for Hint.
+    void setTileDraw(board::TileDraw draw) { m_game->setTileDraw(std::move(draw)); }
     void setSolverTables(const QString &path);
 
 Q_SIGNALS:
@@ -76,29 +67,28 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // A list file or a picture dropped on the window is loaded as Load would.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Named operations of the window.
-    void Setpanel();
-    std::uint8_t Where(const QString &panelName) const;
-    void Changepos(std::uint8_t p);
-    void Check();
-    void Sound(const QString &name);
-    void Sound(game::Cue cue);
-    void EnableCommands(CommandState state);
+    void createMenu();
+    void bindEvents();
 
-    // Event handlers.
+    // Named operations and handlers of the window.
     void FormCreate();
     void FormActivate();
-    void PanelClick(int number); // tile panel, label or picture number 1..15
+    void Setpanel();
+    std::uint8_t Where(int tile) const;
+    void PanelClick(int number); // tile number 1..15, by its panel, label or picture
+    void Changepos(std::uint8_t p);
+    void play(const game::ClickOutcome &outcome, const QString &refusal);
+    void AfterMove(const game::ClickOutcome &outcome);
+    void Check();
+    void Sound(game::Cue cue);
+    void beginPreview();
     void Panel17Click();
     void Timer1Timer();
-    // Each tool-bar button shares its menu item's action, so it does what the menu
-    // command does by construction.
     void Load1Click();
     void Exit1Click();
     void Start1Click();
@@ -106,108 +96,24 @@ private:
     void Comment1Click();
     void About1Click();
 
-    // Replaces the lines of the comment window and shows it until it is closed.
-    void showComment(const QStringList &lines);
-
-    template <typename T> T *own(T *component, const QString &name);
-    void createTiles(QWidget *client);
-    void createStatusBar(QWidget *client);
-    void createToolBar(QWidget *client);
-    void createMenu();
-    void createGameAids();
-    void createHintSearch();
-    void cancelHint();
-    void Hint1Click();
-    void Undo1Click();
-    void hintFound(const board::Board &searched, int click, int length);
-    void showHintMessage(const QStringList &lines);
-    void showMovesLeft(std::optional<int> moves);
-    void bindEvents();
-    void buildTileDirectory();
-    void alignBars();
-    void play(const game::ClickOutcome &outcome, const QString &refusal);
-    void AfterMove(const game::ClickOutcome &outcome);
-    bool boardKeyPressed(int key);
-    void describeBoard();
-    BoardClient::CellText cellText(int position) const;
-    void placeTile(int tile, int position);
-    void showResult(const game::Result &result);
-    void resetTiles();
-    void applyPictures(const std::vector<std::optional<QImage>> &pictures, int ratio);
-    int pictureRatio() const;
-    void loadChosen(const QString &path);
-    void loadPhoto(const QString &path);
-    void showPhoto(const QString &path, const PhotoTiles &photo);
-    void refusePhoto(const QString &path, const QString &reason);
-    void loadDropped(const QByteArray &nativePath);
-    void beginPreview();
-
-    void BestTimes1Click();
-    QString currentPicture() const;
-    records::Win winSoFar() const;
-    // Adds the game being played, which ended so, to the records (once).
-    void recordGameEnd(records::Outcome outcome, std::optional<records::Win> win = {});
-    // Tells of a records file set aside or a result not kept, once.
-    void tellRecordNotice(QWidget *over = nullptr);
-    void showRecords();
-    void clearRecords();
-
     std::vector<QObject *> m_components;
     TileDirectory m_directory;
-    board::TileDraw m_tileDraw;
-
-    // The board and the game state; the panels are placed from its board.
-    game::GameModel m_game;
-    // The current picture set and the folder of the cues.
-    QString BaseName;
-    // A photo loaded in place of a set: what Comment tells of it.
-    struct Photo {
-        QString fileName;
-        QSize pixelSize;
-        QString folder;
-    };
-    std::optional<Photo> m_photo;
-    // Reads a chosen photo off the window's thread; a later choice or Start drops it.
-    PhotoLoader *m_photoLoader = nullptr;
-    QString SoundDir;
-
-    BoardClient *m_client = nullptr;
-    Panel *Panel17 = nullptr;
-    Panel *Panel18 = nullptr;
-    Panel *Panel19 = nullptr;
-    Panel *Panel20 = nullptr;
+    GameController *m_game;
+    BoardClient *m_client;
+    BoardView *m_view = nullptr;
+    StatusCounters *m_counters = nullptr;
     MediaPlayer *MediaPlayer1 = nullptr;
-    SpeedButton *LoadBtn = nullptr;
-    SpeedButton *StartBtn = nullptr;
-    SpeedButton *GiveUpbtn = nullptr;
-    SpeedButton *ExitBtn = nullptr;
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr;
-    QAction *Load1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QMenu *Game1 = nullptr;
-    QAction *Start1 = nullptr;
-    QAction *GiveUp2 = nullptr;
-    QAction *Comment1 = nullptr;
-    QAction *About1 = nullptr;
+    ToolBar *m_toolBar = nullptr;
+    QAction *Load1 = nullptr, *Exit1 = nullptr, *Start1 = nullptr, *GiveUp2 = nullptr;
+    QAction *Comment1 = nullptr, *About1 = nullptr;
     // Added after the window's own components, and not among them.
-    QAction *Hint1 = nullptr;
-    QAction *Undo1 = nullptr;
-    Label *m_movesLeft = nullptr;
-    HintSearch *m_hintSearch = nullptr;
-    HintDialog *m_hintDialog = nullptr;
+    QAction *Hint1 = nullptr, *Undo1 = nullptr, *BestTimes1 = nullptr;
+    HintController *m_hint = nullptr;
     WindowTimer *Timer1 = nullptr;
-    OpenDialog *OpenDialog1 = nullptr;
-
+    PictureSource *m_pictures = nullptr;
+    RecordKeeper *m_records = nullptr;
+    QString SoundDir; // the cues' folder, looked up at every activation
     TAboutBox *AboutBox = nullptr;
     TForm2 *Form2 = nullptr;
     TForm3 *Form3 = nullptr;
-
-    // The best times and counts, and what the game being played adds to them.
-    QAction *BestTimes1 = nullptr;
-    BestTimesWindow *m_bestTimes = nullptr;
-    records::RecordStore m_records;
-    std::optional<records::GameEnd> m_unfinished;
-    std::optional<records::Win> m_latestWin;
-    std::optional<records::SaveResult> m_recordNotice;
 };
