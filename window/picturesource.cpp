@@ -26,7 +26,6 @@
 #include <algorithm>
 
 // The texts keep the main window's context, where the translations have them.
-
 PictureSource::PictureSource(QWidget *window)
     : QObject(window)
     , m_window(window)
