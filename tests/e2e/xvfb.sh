@@ -55,8 +55,22 @@ start_xvfb() {
     exit 1
 }
 
+# Starts Openbox on the display and waits until it manages the screen; it is
+# stopped with the server.
+start_openbox() {
+    require openbox xprop
+    openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
 cleanup() {
     [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null || true
+    [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null || true
     [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
