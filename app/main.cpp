@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/commandline.h"
-#include "startup/languages.h"
 #include "app/programwindows.h"
 #include "screenreader/screenreadermessages.h"
-#include "startup/startup.h"
 #include "sound/processexit.h"
+#include "startup/commandline.h"
+#include "startup/languages.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/startup.h"
 
-#include "startup/datafolders.h"
-#include "startup/desktopscale.h"
 #include "resources/iconsizes.h"
 #include "resources/rawpicture.h"
 #include "sound/mediaplayer.h"
+#include "startup/datafolders.h"
+#include "startup/desktopscale.h"
 #include "widgets/fonts.h"
 #include "widgets/windowplacement.h"
 

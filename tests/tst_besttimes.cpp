@@ -2,8 +2,6 @@
 // Best Times as a player meets it: games won by sliding, given up and completed by the
 // strip in the real window, then Game > Best Times; a damaged records file and a data
 // folder that cannot be made.
-#include "window/mainwindow.h"
-#include "startup/startup.h"
 #include "dialogs/besttimeswindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
@@ -12,7 +10,9 @@
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "records/recordstore.h"
+#include "startup/startup.h"
 #include "widgets/label.h"
+#include "window/mainwindow.h"
 
 #include <QImage>
 #include <QMessageBox>
