@@ -92,7 +92,7 @@ if ((status != 0)) && { ((status != 77)) || everything_required; }; then
     echo "--- the game's stderr"
     cat "$work/game.err" 2>/dev/null || true
     echo "--- what Orca spoke"
-    sed -n "s/.*SPEECH OUTPUT: //p" "$work/orca.log" 2>/dev/null | tail -n 60
+    sed -n "s/.*SPEECH OUTPUT: //p" "$work/orca.log" 2>/dev/null | tail -n 60 || true
 fi
 # orca_game.py ends with 77 when Orca never starts
 ((status == 77)) && skip_or_fail "Orca did not start"
