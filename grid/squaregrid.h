@@ -24,7 +24,7 @@ inline constexpr std::array<Direction, 4> Directions = {Direction::Left, Directi
 class SquareGrid {
 public:
     // The sides a board may have: below three a board has no puzzle to speak of, and ten
-    // keeps every tile's number in two digits.
+    // keeps every number a tile shows (the gap shows none) to two digits.
     static constexpr int MinSide = 3;
     static constexpr int MaxSide = 10;
 
