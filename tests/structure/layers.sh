@@ -5,18 +5,20 @@
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
+# grid, the board's geometry, lies below every other layer: any of them may include it.
 declare -A allowed=(
-    [resources]=""
-    [widgets]="resources"
-    [game]=""
-    [setformat]=""
-    [sound]=""
-    [picturesets]="setformat game widgets"
-    [records]=""
-    [dialogs]="widgets resources records"
-    [app]="widgets resources game setformat sound picturesets dialogs records"
-    [mkset]="setformat"
-    [fuzz]="setformat game mkset picturesets records"
+    [grid]=""
+    [resources]="grid"
+    [widgets]="grid resources"
+    [game]="grid"
+    [setformat]="grid"
+    [sound]="grid"
+    [picturesets]="grid setformat game widgets"
+    [records]="grid"
+    [dialogs]="grid widgets resources records"
+    [app]="grid widgets resources game setformat sound picturesets dialogs records"
+    [mkset]="grid setformat"
+    [fuzz]="grid setformat game mkset picturesets records"
 )
 
 status=0
