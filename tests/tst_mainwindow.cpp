@@ -178,7 +178,7 @@ void TestMainWindow::cellGeometryHasOnePixelLines()
 {
     const int lefts[] = {0, 81, 162, 243};
     const int tops[] = {32, 113, 194, 275};
-    for (int p = 0; p < board::CellCount; ++p) {
+    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
         QCOMPARE(boardgeometry::cellLeft(p), lefts[p % 4]);
         QCOMPARE(boardgeometry::cellTop(p), tops[p / 4]);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/board.h"
+#include "grid/squaregrid.h"
 
 #include <QPoint>
 #include <QRect>
@@ -21,11 +21,11 @@ inline constexpr int Pitch = TileSize + 1;
 // The top-left corner of the cell at position p.
 constexpr int cellLeft(int p)
 {
-    return p % board::Columns * Pitch;
+    return grid::Standard.columnOf(p) * Pitch;
 }
 constexpr int cellTop(int p)
 {
-    return ToolBarHeight + p / board::Columns * Pitch;
+    return ToolBarHeight + grid::Standard.rowOf(p) * Pitch;
 }
 constexpr QPoint cellCorner(int p)
 {

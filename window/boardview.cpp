@@ -17,7 +17,7 @@ using boardgeometry::TileSize;
 BoardView::BoardView(QWidget *client)
     : QObject(client)
 {
-    for (int n = 1; n <= board::CellCount; ++n) {
+    for (int n = 1; n <= grid::Standard.cellCount(); ++n) {
         Tile &tile = m_tiles[std::size_t(n - 1)];
         tile.panel = new Panel(client);
         tile.panel->setObjectName(QStringLiteral("Panel%1").arg(n));
@@ -35,7 +35,7 @@ BoardView::BoardView(QWidget *client)
             tile.label->setGeometry(32, 26, 16, 27);
         else
             tile.label->setGeometry(26, 26, 31, 27);
-        tile.label->setAlignment((n == board::CellCount ? Qt::AlignRight : Qt::AlignLeft) |
+        tile.label->setAlignment((n == grid::Standard.cellCount() ? Qt::AlignRight : Qt::AlignLeft) |
                                  Qt::AlignTop);
 
         // made after the label, so it lies above it and hides the number
@@ -44,7 +44,7 @@ BoardView::BoardView(QWidget *client)
         tile.image->setGeometry(0, 0, TileSize, TileSize);
 
         // a click anywhere on a tile is one click on it; the gap tile takes none
-        if (n < board::CellCount) {
+        if (n < grid::Standard.cellCount()) {
             const auto click = [this, n] { Q_EMIT tileClicked(n); };
             connect(tile.panel, &Panel::clicked, this, click);
             connect(tile.label, &Label::clicked, this, click);
@@ -64,7 +64,7 @@ QObjectList BoardView::components() const
 int BoardView::cellOf(int tile) const
 {
     const QPoint corner = panel(tile)->pos();
-    for (int p = 0; p < board::CellCount; ++p) {
+    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
         if (boardgeometry::cellCorner(p) == corner)
             return p;
     }
@@ -78,7 +78,7 @@ void BoardView::placeTile(int tile, int position)
 
 void BoardView::showDeal(const board::Board &board)
 {
-    for (int p = 0; p < board::CellCount; ++p) {
+    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
         const int tile = board[std::size_t(p)];
         placeTile(tile, p);
         setPictureShown(tile, tile == p);
@@ -87,7 +87,7 @@ void BoardView::showDeal(const board::Board &board)
 
 void BoardView::resetTiles()
 {
-    for (int t = 0; t < board::CellCount; ++t) {
+    for (int t = 0; t < grid::Standard.cellCount(); ++t) {
         placeTile(t, t);
         image(t)->hide();
         label(t)->show();
@@ -96,7 +96,7 @@ void BoardView::resetTiles()
 
 void BoardView::setGapShown(bool shown)
 {
-    panel(board::GapTile)->setVisible(shown);
+    panel(grid::Standard.gapTile())->setVisible(shown);
 }
 
 void BoardView::setPictureShown(int tile, bool shown)
@@ -106,7 +106,7 @@ void BoardView::setPictureShown(int tile, bool shown)
 
 void BoardView::setPicturesShown(bool shown)
 {
-    for (int t = 0; t < board::CellCount; ++t)
+    for (int t = 0; t < grid::Standard.cellCount(); ++t)
         setPictureShown(t, shown);
 }
 
@@ -127,7 +127,7 @@ QSize BoardView::pictureSize() const
 
 void BoardView::showPictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
 {
-    for (int t = 0; t < board::CellCount; ++t) {
+    for (int t = 0; t < grid::Standard.cellCount(); ++t) {
         if (const auto &picture = pictures[std::size_t(t)]) {
             QPixmap pixmap = QPixmap::fromImage(*picture);
             pixmap.setDevicePixelRatio(ratio);

@@ -61,5 +61,5 @@ private:
         Label *label = nullptr;
         Image *image = nullptr;
     };
-    std::array<Tile, board::CellCount> m_tiles{};
+    std::array<Tile, grid::Standard.cellCount()> m_tiles{};
 };

@@ -102,7 +102,7 @@ void TForm1::AfterMove(const game::ClickOutcome &outcome)
 {
     const game::Slide &slide = *outcome.slide;
     m_view->placeTile(slide.tile, slide.to);
-    m_view->placeTile(board::GapTile, slide.from);
+    m_view->placeTile(grid::Standard.gapTile(), slide.from);
     Sound(*outcome.cue);
     m_view->setPictureShown(slide.tile, outcome.pictureShown);
     m_counters->showMoves(moves());
@@ -190,7 +190,7 @@ void TForm1::Start1Click()
     m_client->cellsChanged();
     // the game begins on the gap's cell, which the arrow keys slide tiles into
     m_client->announce(QString());
-    m_client->setCurrentCell(game().positionOf(board::GapTile));
+    m_client->setCurrentCell(game().positionOf(grid::Standard.gapTile()));
     m_client->setFocus(Qt::OtherFocusReason);
 }
 

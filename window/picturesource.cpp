@@ -63,7 +63,7 @@ QString PictureSource::currentPicture() const
 std::vector<std::optional<QImage>> PictureSource::readSet(QSize size) const
 {
     QStringList paths;
-    for (int i = 0; i < board::CellCount; ++i)
+    for (int i = 0; i < grid::Standard.cellCount(); ++i)
         paths << findFileIgnoringCase(QString(), pictureFileName(BaseName, i));
     return readTilePictures(paths, size);
 }

@@ -12,7 +12,7 @@ test_locales=("${@:4}")
 require_atspi
 require locale
 for name in "${test_locales[@]}"; do
-    locale -a | grep -qix "$name.utf8" || { echo "missing locale: $name.UTF-8 (tools/install-deps.sh test)"; exit 1; }
+    locale -a | grep -qix "$name.utf8" || skip_or_fail "missing locale: $name.UTF-8 (tools/install-deps.sh test)"
 done
 start_xvfb
 unset LC_ALL

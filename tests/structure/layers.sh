@@ -5,21 +5,23 @@
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
+# grid, the board's geometry, lies below every other layer: any of them may include it.
 declare -A allowed=(
-    [resources]=""
-    [widgets]="resources"
-    [game]=""
-    [setformat]=""
-    [sound]=""
-    [picturesets]="setformat game widgets"
-    [records]=""
-    [dialogs]="widgets resources records"
-    [screenreader]="widgets resources game"
-    [startup]="widgets resources sound"
-    [window]="widgets resources game setformat sound picturesets dialogs records screenreader startup"
-    [app]="widgets resources game setformat sound picturesets dialogs records screenreader startup window"
-    [mkset]="setformat"
-    [fuzz]="setformat game mkset picturesets records"
+    [grid]=""
+    [resources]="grid"
+    [widgets]="grid resources"
+    [game]="grid"
+    [setformat]="grid"
+    [sound]="grid"
+    [picturesets]="grid setformat game widgets"
+    [records]="grid"
+    [dialogs]="grid widgets resources records"
+    [screenreader]="grid widgets resources game"
+    [startup]="grid widgets resources sound"
+    [window]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup"
+    [app]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup window"
+    [mkset]="grid setformat"
+    [fuzz]="grid setformat game mkset picturesets records"
 )
 
 status=0
