@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "benchstats.h"
 #include "fixtures/dropdriver.h"
+#include "setformat/setnames.h"
 #include "widgets/windowtimer.h"
 
 #include <QAction>
@@ -77,12 +78,9 @@ void write(const QImage &image, const QString &path, const char *format)
 // names the set format gives them, as the set maker's other formats are).
 QString writeSet(const QTemporaryDir &dir, const QString &base, QSize size, const char *format)
 {
-    for (int t = 0; t < 16; ++t) {
-        write(scene(size, t * 22),
-              dir.filePath(base + QStringLiteral("%1.BMP").arg(t, 2, 10, QLatin1Char('0'))),
-              format);
-    }
-    QFile list(dir.filePath(base + QStringLiteral(".LST")));
+    for (int t = 0; t < 16; ++t)
+        write(scene(size, t * 22), dir.filePath(pictureFileName(base, t)), format);
+    QFile list(dir.filePath(listFileName(base)));
     if (!list.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(list.fileName()));
     list.write("A picture set of the soak\r\nsixteen pictures\r\n");
@@ -100,8 +98,8 @@ Fixtures writeFixtures(const QTemporaryDir &dir)
     made.sets << writeSet(dir, QStringLiteral("bitmaps"), QSize(1024, 768), "BMP")
               << writeSet(dir, QStringLiteral("pngs"), QSize(1024, 768), "PNG")
               << writeSet(dir, QStringLiteral("jpegs"), QSize(1600, 1200), "JPEG")
-              << writeSet(dir, QStringLiteral("small"), QSize(120, 90), "BMP")
-              << dir.filePath(QStringLiteral("gone.LST")); // a set without pictures
+              << writeSet(dir, QStringLiteral("small"), QSize(120, 90), "BMP");
+    made.sets << dir.filePath(listFileName(QStringLiteral("gone"))); // nor its pictures exist
     const struct {
         const char *name;
         QSize size;
