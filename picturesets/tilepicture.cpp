@@ -3,6 +3,7 @@
 
 #include "picturesets/bitmapreader.h"
 #include "picturesets/otherpicture.h"
+#include "picturesets/picturememory.h"
 #include "setformat/regularfile.h"
 
 #include <QThreadPool>
@@ -10,25 +11,11 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Reading is mostly waiting for the disk and walking rows: beyond a few threads more
 // only add stacks and allocator arenas.
 constexpr int MostReadingThreads = 4;
-
-// Hands the memory freed by the readers back to the system. The allocator keeps what a
-// thread freed in that thread's arena, and a set of large pictures frees megabytes there
-// that a game showing 80-pixel tiles never needs again.
-void returnFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 } // namespace
 
@@ -44,6 +31,7 @@ std::optional<QImage> readTilePicture(const QString &path, QSize size)
 
 std::vector<std::optional<QImage>> readTilePictures(const QStringList &paths, QSize size)
 {
+    keepPicturesOutOfArenas();
     std::vector<std::optional<QImage>> pictures;
     {
         // A pool of the load's own: its threads end with it, so no idle thread keeps a
@@ -53,6 +41,9 @@ std::vector<std::optional<QImage>> readTilePictures(const QStringList &paths, QS
         pictures = QtConcurrent::blockingMapped<std::vector<std::optional<QImage>>>(
             &pool, paths, [size](const QString &path) { return readTilePicture(path, size); });
     }
+    // The allocator keeps what a thread freed in that thread's arena, and a set of
+    // large pictures frees megabytes there that a game showing 80-pixel tiles never
+    // needs again.
     returnFreedMemory();
     return pictures;
 }
