@@ -11,10 +11,10 @@
 // --trace prints every load, with the allocator's own account of its heap.
 //   bench_memorysoak [--loads N] [--rounds R] [--seed S] [--trace]
 #include "app/programwindows.h"
-#include "app/startup.h"
 #include "benchstats.h"
 #include "fixtures/dropdriver.h"
 #include "setformat/setnames.h"
+#include "startup/startup.h"
 #include "widgets/windowtimer.h"
 
 #include <QAction>
