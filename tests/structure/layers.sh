@@ -6,16 +6,17 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 declare -A allowed=(
+    [files]=""
     [resources]=""
     [widgets]="resources"
     [game]=""
-    [setformat]=""
+    [setformat]="files"
     [sound]=""
-    [picturesets]="setformat game widgets"
-    [records]=""
+    [picturesets]="files setformat game widgets"
+    [records]="files"
     [dialogs]="widgets resources records"
     [app]="widgets resources game setformat sound picturesets dialogs records"
-    [mkset]="setformat"
+    [mkset]="files setformat"
     [fuzz]="setformat game mkset picturesets records"
 )
 
