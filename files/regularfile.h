@@ -60,9 +60,10 @@ public:
     // Why opening or the last read failed.
     FileError error() const { return m_error; }
 
-    // Reads on from where the file stands (its start, once opened), at most limit bytes
-    // as the kind of limit says; nothing, with error() set, when the file is not open or
-    // the read fails. Not bounded by the size the file states: a file in /proc states 0.
+    // Reads on from where the file stands (its start, once opened), within limit as kind
+    // says; nothing, with error() set, when the file is not open or the read fails.
+    // Prefix and Whole end where the reads end, not at the size the file states: a
+    // file in /proc states 0.
     std::optional<QByteArray> read(qsizetype limit, Limit kind);
 
     // A QFile that owns the descriptor, for a reader that streams the file; nothing

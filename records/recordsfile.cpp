@@ -167,7 +167,7 @@ ReadResult readFile(const QString &path)
     case files::FileError::Kind::NotRegular:
         return {FileState::Unreadable, {}, {}}; // no error: not a regular file
     case files::FileError::Kind::CannotRead:
-        return {FileState::Unreadable, {}, failure.systemText()};
+        return {FileState::Unreadable, {}, failure.systemText()}; // as QFile worded it
     case files::FileError::Kind::None:
     case files::FileError::Kind::CannotOpen:
     case files::FileError::Kind::CutOff:
