@@ -133,14 +133,13 @@ void TestRegularFile::refusesAllButARegularFile_data()
     QTest::addColumn<int>("code");
     QTest::newRow("missing") << QStringLiteral("missing") << FileError::Kind::Missing << ENOENT;
     QTest::newRow("folder") << QStringLiteral("folder") << FileError::Kind::NotRegular << 0;
-    // a plain open() waits for its writer (see fifoWithoutAWriterDoesNotHoldTheOpen)
-    QTest::newRow("FIFO") << QStringLiteral("fifo") << FileError::Kind::NotRegular << 0;
     // endless: read, it would fill any limit
     QTest::newRow("device") << QStringLiteral("/dev/zero") << FileError::Kind::NotRegular << 0;
     QTest::newRow("unreadable") << QStringLiteral("unreadable") << FileError::Kind::CannotOpen
                                 << EACCES;
     QTest::newRow("under a file") << QStringLiteral("under a file") << FileError::Kind::CannotOpen
                                   << ENOTDIR;
+    // A FIFO has a test of its own, which survives an open that waits.
 }
 
 void TestRegularFile::refusesAllButARegularFile()
@@ -152,8 +151,6 @@ void TestRegularFile::refusesAllButARegularFile()
     QString path = dir.filePath(QStringLiteral("hi03.BMP"));
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("hi03.BMP")));
-    } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind.startsWith(u'/')) {
         path = kind;
     } else if (kind == QLatin1String("unreadable")) {
@@ -195,6 +192,7 @@ void TestRegularFile::fifoWithoutAWriterDoesNotHoldTheOpen()
     opener.join();
     QVERIFY2(!waited, "the open of a FIFO waited for a writer");
     QCOMPARE(opened.get(), FileError::Kind::NotRegular);
+    QVERIFY(!files::openRegularFile(QFile::decodeName(fifo)));
 }
 
 void TestRegularFile::opensInAFolderNeverThroughALink_data()
