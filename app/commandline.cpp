@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "config-quadrelle.h"
+
 namespace commandline {
 
 QString usage()
@@ -18,7 +20,7 @@ QString usage()
 
 QString versionText()
 {
-    return QStringLiteral("quadrelle " QUADRELLE_VERSION "\n");
+    return QStringLiteral("quadrelle %1\n").arg(QLatin1StringView(config::Version));
 }
 
 std::optional<QString> earlyAnswer(const QStringList &arguments)

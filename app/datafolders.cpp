@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/datafolders.h"
 
+#include "config-quadrelle.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -18,7 +20,7 @@ QString besideBin(const QString &subfolder)
 
 QString dataFolder()
 {
-    return besideBin(QStringLiteral(QUADRELLE_DATA_SUBDIR));
+    return besideBin(QString::fromLatin1(config::DataSubdir));
 }
 
 QString soundFolder()
@@ -43,7 +45,8 @@ QString solverTables()
 
 QString cuePlayerPlugin()
 {
-    return besideBin(QStringLiteral(QUADRELLE_PLUGIN_SUBDIR "/" QUADRELLE_CUE_PLUGIN));
+    return besideBin(QString::fromLatin1(config::PluginSubdir) + u'/' +
+                     QString::fromLatin1(config::CuePlugin));
 }
 
 } // namespace datafolders

@@ -3,6 +3,8 @@
 
 #include "app/datafolders.h"
 
+#include "config-quadrelle.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -43,11 +45,12 @@ std::optional<QString> shippedFor(const QLocale &locale)
 
 const QStringList &shipped()
 {
-    static const QStringList languages{
-        QStringLiteral("en"), QStringLiteral("de"),    QStringLiteral("fr"),
-        QStringLiteral("es"), QStringLiteral("it"),    QStringLiteral("pt_BR"),
-        QStringLiteral("ru"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
-        QStringLiteral("ko"), QStringLiteral("ja")};
+    static const QStringList languages = [] {
+        QStringList codes;
+        for (const char *code : config::Languages)
+            codes.append(QString::fromLatin1(code));
+        return codes;
+    }();
     return languages;
 }
 

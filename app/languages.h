@@ -15,7 +15,7 @@
 // boxes) by Debian's qtbase_LANG.qm. With none loaded the texts are the source texts.
 namespace languages {
 
-// Every language with a translation, by the suffix of its file.
+// Every language with a translation, by the suffix of its file (translations/languages.cmake).
 const QStringList &shipped();
 
 // The locale the C library takes messages from: LC_ALL, else LC_MESSAGES, else LANG.

@@ -9,6 +9,8 @@
 #include "widgets/fonts.h"
 #include "widgets/windowplacement.h"
 
+#include "config-quadrelle.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -74,7 +76,7 @@ void preparePlatform()
     // The instance part of WM_CLASS, which the menu entry's StartupWMClass names; a
     // user's own RESOURCE_NAME or -name wins.
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
-        qputenv("RESOURCE_NAME", ApplicationId);
+        qputenv("RESOURCE_NAME", config::ApplicationId);
 }
 
 PlatformOpening::PlatformOpening()
@@ -120,8 +122,8 @@ void configureApplication(QApplication &application)
 {
     // No display name: Qt would append it to every window title.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-    QApplication::setApplicationVersion(QStringLiteral(QUADRELLE_VERSION));
-    QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+    QApplication::setApplicationVersion(QString::fromLatin1(config::Version));
+    QApplication::setDesktopFileName(QString::fromLatin1(config::ApplicationId));
     application.setWindowIcon(applicationIcon());
     fonts::installSubstitutes();
 }

@@ -13,8 +13,6 @@ namespace startup {
 
 // The program's name, which never changes (Qt files the program's data under it).
 inline constexpr char ApplicationTitle[] = "Quadrelle 15 Puzzle";
-// The one id the desktop knows the program by: menu entry, icon, window class.
-inline constexpr char ApplicationId[] = QUADRELLE_APP_ID;
 
 // The name the desktop lists the running program under, and the title of its message
 // boxes, in the windows' language.

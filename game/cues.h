@@ -1,36 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "config-quadrelle.h"
+
 #include <array>
 
-// The five sound cues and the wave files they are played from. Plain C++, so the
-// build-time generator that makes the files shares the names with the game.
+// The sound cues and the wave files they are played from, Name.wav. The build lists
+// the names once (QUADRELLE_CUES, in the top-level CMakeLists.txt), for this header,
+// the generator that makes the files and their installation:
+//   Click   a tile slid into the gap and is not home
+//   Ding    a tile slid into the gap onto its home cell
+//   Chord   the clicked tile has no gap beside it
+//   Tada    the puzzle is solved
+//   Chimes  the player gave up
 namespace game {
 
-enum class Cue {
-    Click,  // a tile slid into the gap and is not home
-    Ding,   // a tile slid into the gap onto its home cell
-    Chord,  // the clicked tile has no gap beside it
-    Tada,   // the puzzle is solved
-    Chimes, // the player gave up
-};
+#define QUADRELLE_CUE_ENUMERATOR(name) name,
+enum class Cue { QUADRELLE_CUES(QUADRELLE_CUE_ENUMERATOR) };
+#undef QUADRELLE_CUE_ENUMERATOR
 
-inline constexpr std::array AllCues = {Cue::Click, Cue::Ding, Cue::Chord, Cue::Tada, Cue::Chimes};
+#define QUADRELLE_CUE_VALUE(name) Cue::name,
+inline constexpr std::array AllCues = {QUADRELLE_CUES(QUADRELLE_CUE_VALUE)};
+#undef QUADRELLE_CUE_VALUE
 
 constexpr const char *cueFileName(Cue cue)
 {
+#define QUADRELLE_CUE_FILE(name)                                                                   \
+    case Cue::name:                                                                                \
+        return #name ".wav";
     switch (cue) {
-    case Cue::Click:
-        return "Click.wav";
-    case Cue::Ding:
-        return "Ding.wav";
-    case Cue::Chord:
-        return "Chord.wav";
-    case Cue::Tada:
-        return "Tada.wav";
-    case Cue::Chimes:
-        return "Chimes.wav";
+        QUADRELLE_CUES(QUADRELLE_CUE_FILE)
     }
+#undef QUADRELLE_CUE_FILE
     return "";
 }
 

@@ -4,6 +4,8 @@
 #include "mkset/commandline.h"
 #include "mkset/pictureset.h"
 
+#include "config-quadrelle.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -38,7 +40,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QCoreApplication::setApplicationName(QStringLiteral("quadrelle-mkset"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUADRELLE_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(config::Version));
 
     const mkset::CommandLine commandLine = mkset::parseCommandLine(arguments);
     switch (commandLine.action) {
@@ -46,7 +48,7 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(commandLine.text), stdout);
         return EXIT_SUCCESS;
     case mkset::CommandLine::Action::ShowVersion:
-        std::printf("quadrelle-mkset %s\n", QUADRELLE_VERSION);
+        std::printf("quadrelle-mkset %s\n", config::Version);
         return EXIT_SUCCESS;
     case mkset::CommandLine::Action::Fail:
         return fail(commandLine.text);

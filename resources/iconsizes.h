@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "config-quadrelle.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QString>
 
-#include <array>
-
-// The application icon at the sizes desktops ask for: the menus' 16 to 48, the
-// launchers' 64 to 256. The pixel-art drawing is 32 x 32.
+// The application icon at the sizes desktops ask for, which the build lists once for
+// the program, its build-time pictures and the icon theme. The pixel-art drawing is
+// 32 x 32.
 namespace IconSizes {
 
-inline constexpr std::array<int, 8> Sizes = {16, 22, 24, 32, 48, 64, 128, 256};
+inline constexpr auto Sizes = config::IconSizes;
 
 // icon at size x size: whole multiples keep every drawn pixel a solid block; other
 // sizes are averaged down from a block enlargement, so thin lines fade rather than

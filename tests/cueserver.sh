@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program against a private PulseAudio server whose only sink is a null sink
 # (mono, at the cues' rate), so what it plays can be recorded from the sink's monitor.
-# Exits with 77 (skipped) when the server cannot start.
+# Skips (77) when the server cannot start, or fails where every test must run
+# (fixtures/skiporfail.sh).
 #   cueserver.sh <program> [arguments...]
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/fixtures/skiporfail.sh"
 if ! command -v pulseaudio >/dev/null || ! command -v parecord >/dev/null; then
-    echo "SKIP: pulseaudio and parecord (packages pulseaudio, pulseaudio-utils) are not installed"
-    exit 77
+    skip_or_fail "pulseaudio and parecord (packages pulseaudio, pulseaudio-utils) are not installed"
 fi
 runtime="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native"
@@ -24,8 +25,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 if ! pactl info >/dev/null 2>&1; then
-    echo "SKIP: the private PulseAudio server does not start:"
     cat "$runtime/server.log" 2>/dev/null
-    exit 77
+    skip_or_fail "the private PulseAudio server does not start"
 fi
 "$@"

@@ -6,6 +6,7 @@
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/foldersnapshot.h"
 #include "fixtures/picturebombs.h"
+#include "fixtures/skiporfail.h"
 #include "fixtures/tracedrun.h"
 
 #include <QBuffer>
@@ -487,7 +488,7 @@ void TestMkset::svgDrawsNothingFromOutside()
     QFETCH(QString, reference);
     QFETCH(bool, drawn);
     if (!tracedrun::straceWorks())
-        TRACEDRUN_SKIP_OR_FAIL_ON_CI("strace is missing or may not trace here");
+        SKIP_OR_FAIL("strace is missing or may not trace here");
     QImage green(8, 8, QImage::Format_RGB32);
     green.fill(Qt::green);
     QVERIFY(green.save(m_dir->filePath(QStringLiteral("other.png"))));
@@ -732,7 +733,7 @@ void TestMkset::killedAtAnyRenameLeavesAWholeSetOrNone()
 {
     QFETCH(bool, overOldSet);
     if (!tracedrun::straceWorks())
-        TRACEDRUN_SKIP_OR_FAIL_ON_CI("strace is missing or may not trace here");
+        SKIP_OR_FAIL("strace is missing or may not trace here");
     const QString picture = m_dir->filePath(QStringLiteral("quadrants.png"));
     const auto makeIn = [&](const QString &folder, const QStringList &options) {
         return QStringList{QStringLiteral("-o"), folder, picture, QStringLiteral("hi")} + options;
@@ -848,7 +849,7 @@ void TestMkset::fullDiskSaysSo()
                        "ls -A \"$1\"; exit $status"),
         m_out, {QStringLiteral(QUADRELLE_MKSET), m_dir->filePath(QStringLiteral("quadrants.png"))});
     if (run.exitCode == 77)
-        TRACEDRUN_SKIP_OR_FAIL_ON_CI("cannot mount a small tmpfs here (no user namespaces)");
+        SKIP_OR_FAIL("cannot mount a small tmpfs here (no user namespaces)");
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("cannot write into the folder") &&
                  run.err.endsWith(": No space left on device\n"),

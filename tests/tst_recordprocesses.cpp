@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records file as separate games meet it: two writing at once, a game killed at
 // each step of its write, a full disk and a read-only folder.
+#include "fixtures/skiporfail.h"
 #include "fixtures/tracedrun.h"
 #include "records/recordstore.h"
 
@@ -120,7 +121,7 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
 {
     QFETCH(QString, before);
     if (!tracedrun::straceWorks())
-        TRACEDRUN_SKIP_OR_FAIL_ON_CI("strace is missing or may not trace here");
+        SKIP_OR_FAIL("strace is missing or may not trace here");
     const QByteArray damaged = "{\"format\": \"quadrelle-records\", \"version\": 1, \"pic";
     // a folder as the game before left it
     const auto prepare = [&](const QString &folder) {
@@ -250,7 +251,7 @@ void TestRecordProcesses::fullDiskLosesTheEntryNotTheFile()
                                      "rm \"$1/spare\"\n"),
                       m_folder);
     if (run.exitCode == 77)
-        TRACEDRUN_SKIP_OR_FAIL_ON_CI("cannot mount a small tmpfs here (no user namespaces)");
+        SKIP_OR_FAIL("cannot mount a small tmpfs here (no user namespaces)");
     // no lock and no temporary file left on the full disk
     expectEntryLost(run, "No space left on device", {"fill", "records.json"});
 }
@@ -272,7 +273,7 @@ void TestRecordProcesses::readOnlyFolderLosesTheEntryNotTheFile()
     const Run run = runOnOwnMount(
         prepare + QStringLiteral("mount -o remount,ro \"$1\" || exit 77\n"), m_folder);
     if (run.exitCode == 77)
-        TRACEDRUN_SKIP_OR_FAIL_ON_CI("cannot mount a small tmpfs here (no user namespaces)");
+        SKIP_OR_FAIL("cannot mount a small tmpfs here (no user namespaces)");
     expectEntryLost(run, "Read-only file system", {"records.json"});
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"
+#include "fixtures/skiporfail.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -118,7 +119,7 @@ private:
 void TestX11Windows::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
+        SKIP_OR_FAIL("needs the xcb platform");
     // As the program does: an application name, no display name.
     QCoreApplication::setApplicationName(QStringLiteral("Quadrelle 15 Puzzle"));
     m_main = std::make_unique<QWidget>();

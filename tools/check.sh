@@ -4,7 +4,10 @@
 # tests that need a display start their own Xvfb. Then the whole test suite once more,
 # built with the address and undefined-behaviour sanitizers, and a short run of every
 # fuzz target; those two build beside the first, in build-asan/ and build-fuzz/.
+# Here every test must run: one that would be skipped for want of a tool or a server
+# fails instead, and the package tests build the Debian package.
 set -euo pipefail
+export QUADRELLE_REQUIRE_ALL=1
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUADRELLE_BUILD_DIR:-$root/build}"
 build_root="$(dirname "$build")"

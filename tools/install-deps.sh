@@ -49,7 +49,6 @@ install_packages() {
 }
 
 # The game in every language it ships: the locales the language tests start it in.
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/locales.sh"
 missing_locales() {
     local available
     available=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')
@@ -68,6 +67,9 @@ if [[ ${#missing[@]} -ne 0 || ${#missing_lean[@]} -ne 0 ]]; then
 fi
 
 if [[ "${1:-build}" == test ]]; then
+    # From the list of languages; CMake is installed by now.
+    listed="$(cmake -P "$(dirname "${BASH_SOURCE[0]}")/testlocales.cmake")"
+    mapfile -t test_locales <<<"$listed"
     mapfile -t locales < <(missing_locales)
     if [[ ${#locales[@]} -ne 0 ]]; then
         echo "Generating locales: ${locales[*]}"

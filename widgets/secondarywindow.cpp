@@ -47,7 +47,20 @@ void SecondaryWindow::setVisible(bool visible)
         if (m_centreOnFirstShowing)
             moveToScreenCentre();
     }
+    const bool handBack = !visible && isActiveWindow();
     QDialog::setVisible(visible);
+    if (handBack)
+        activateOwner();
+}
+
+// A window manager gives the focus back to the owner when this window goes, by OK or
+// through the frame. Without one, X gives it to the root window: the owner would then
+// stay inactive and its keys and menu mnemonics would go nowhere.
+void SecondaryWindow::activateOwner()
+{
+    QWidget *const owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void SecondaryWindow::moveToScreenCentre()

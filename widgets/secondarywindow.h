@@ -7,12 +7,12 @@
 
 class Label;
 
-// What the result dialog, the hint window, the comment window and the about box have
-// in common:
+// What the result dialog, the hint window, the comment window, the about box and the
+// Best Times window have in common:
 // they have the background of a text box (QPalette::Base); Escape does not close
-// them (only their OK button, Enter through it, or the window frame does); each
-// keeps its position and size between showings. Positions are those of the outer
-// top-left corner, frame included.
+// them (only their OK button, Enter through it, or the window frame does); closed,
+// each gives the focus back to its owner; each keeps its position and size between
+// showings. Positions are those of the outer top-left corner, frame included.
 class SecondaryWindow : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +45,7 @@ protected:
 private:
     QSize frameExtra() const { return frameGeometry().size() - size(); }
     void moveToScreenCentre();
+    void activateOwner();
     void followFrame();
 
     bool m_centreOnFirstShowing = false;

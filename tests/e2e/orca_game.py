@@ -78,7 +78,7 @@ def main():
     speech = Speech(log)
     if not said(speech.wait_for(0, lambda s: said(s, "Screen reader on"), 40),
                 "Screen reader on"):
-        print("SKIP: Orca did not start")
+        print("Orca did not say 'Screen reader on'")
         sys.exit(77)
 
     app = wait_until(lambda: application(app_name), 20)

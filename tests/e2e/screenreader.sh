@@ -6,7 +6,8 @@
 # the null sink of the PulseAudio server that cueserver.sh started (without a sound
 # server Orca hangs inside speech-dispatcher), and a home folder for Orca's settings.
 # Orca writes what it speaks into its debug log, which orca_game.py reads.
-# Skipped (77) only when Orca does not start at all.
+# Skipped (77) when Orca, speech-dispatcher or another tool is missing, or another
+# Orca runs; where every test must run, that fails instead (fixtures/skiporfail.sh).
 #   cueserver.sh screenreader.sh <quadrelle binary> <default picture set folder>
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -14,14 +15,12 @@ source "$here/xvfb.sh"
 require_atspi
 require openbox xdotool pgrep
 if ! command -v orca >/dev/null || ! command -v speech-dispatcher >/dev/null; then
-    echo "SKIP: orca and speech-dispatcher (packages orca, speech-dispatcher) are not installed"
-    exit 77
+    skip_or_fail "orca and speech-dispatcher (packages orca, speech-dispatcher) are not installed"
 fi
 # Orca refuses to start beside another Orca of the same user (a desktop's, or this test
 # run elsewhere at the same time); it is never replaced.
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "SKIP: another Orca runs for this user, and Orca starts only once"
-    exit 77
+    skip_or_fail "another Orca runs for this user, and Orca starts only once"
 fi
 binary="$1"
 pictures="$2"
@@ -89,10 +88,12 @@ if ((status == 0)) && grep -q . "$work/game.err"; then
     cat "$work/game.err"
     status=1
 fi
-if ((status != 0 && status != 77)); then
+if ((status != 0)) && { ((status != 77)) || everything_required; }; then
     echo "--- the game's stderr"
     cat "$work/game.err" 2>/dev/null || true
     echo "--- what Orca spoke"
-    sed -n "s/.*SPEECH OUTPUT: //p" "$work/orca.log" 2>/dev/null | tail -n 60
+    sed -n "s/.*SPEECH OUTPUT: //p" "$work/orca.log" 2>/dev/null | tail -n 60 || true
 fi
+# orca_game.py ends with 77 when Orca never starts
+((status == 77)) && skip_or_fail "Orca did not start"
 exit "$status"

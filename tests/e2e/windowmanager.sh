@@ -12,14 +12,7 @@ require openbox xdotool xprop xwininfo
 binary="$1"
 pictures="$2"
 start_xvfb
-openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-WM_PID=$!
-trap 'kill "$WM_PID" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_openbox
 
 # framed WINDOW: "left top width height" of the window with its frame.
 framed() {

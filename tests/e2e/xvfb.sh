@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: starts a private Xvfb display and stops it, and
-# whatever the test started, when the test ends.
+# whatever the test started, when the test ends. A tool or a server the test needs
+# and cannot have skips it, or fails it where every test must run (skiporfail.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../fixtures/skiporfail.sh"
 
 # The program's untranslated texts, whatever the machine's language; a test of the
 # languages sets its own.
@@ -9,7 +11,7 @@ unset LANGUAGE
 
 require() {
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+        command -v "$tool" >/dev/null || skip_or_fail "missing tool: $tool"
     done
 }
 
@@ -18,8 +20,9 @@ require() {
 # the sources when the readers import atspitools.py.
 require_atspi() {
     require dbus-run-session
-    [[ -x /usr/libexec/at-spi-bus-launcher ]] || { echo "missing: at-spi2-core"; exit 1; }
-    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' || { echo "missing: gir1.2-atspi-2.0"; exit 1; }
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] || skip_or_fail "missing: at-spi2-core"
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+        skip_or_fail "missing: gir1.2-atspi-2.0"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     export PYTHONDONTWRITEBYTECODE=1
 }
@@ -51,12 +54,25 @@ start_xvfb() {
         sleep 0.05
     done
     rm -f "$report"
-    echo "could not start Xvfb" >&2
-    exit 1
+    skip_or_fail "could not start Xvfb"
+}
+
+# Starts Openbox on the display and waits until it manages the screen; it is
+# stopped with the server.
+start_openbox() {
+    require openbox xprop
+    openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
 }
 
 cleanup() {
     [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null || true
+    [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null || true
     [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT

@@ -8,6 +8,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../e2e/xvfb.sh"
+only_when_required "checking the Debian package"
 build="$1"
 folder="$2"
 version="$3"

@@ -6,9 +6,11 @@
 # no section a shipped binary does not need (the compiler's .comment).
 #   lintian.sh <package folder> <version>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../fixtures/skiporfail.sh"
 folder="$1"
 version="$2"
-command -v lintian >/dev/null || { echo "missing tool: lintian" >&2; exit 1; }
+only_when_required "checking the Debian package with lintian"
+command -v lintian >/dev/null || skip_or_fail "missing tool: lintian"
 deb="$folder/quadrelle_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || { echo "FAIL: no $deb" >&2; exit 1; }
 

@@ -58,10 +58,11 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$source_copy" -B "$build" -G Ninja "${launcher[@]}" >"$scratch/configure.log" 2>&1 ||
     { echo "cannot configure; see $scratch/configure.log" >&2; exit 2; }
 
+# Every named test must run: a skipped one would let its fault pass unseen.
 run_tests() { # "test names" log
     local names
     read -ra names <<<"$1"
-    ctest --test-dir "$build" -R "^($(IFS='|'; echo "${names[*]}"))\$" -j "$jobs" \
+    QUADRELLE_REQUIRE_ALL=1 ctest --test-dir "$build" -R "^($(IFS='|'; echo "${names[*]}"))\$" -j "$jobs" \
         --timeout 600 --output-on-failure >"$2" 2>&1
 }
 
