@@ -66,8 +66,8 @@ protected:
     {
         if (!m_client)
             return {};
-        return globalRect(m_client,
-                          m_client->cellRect(0).united(m_client->cellRect(board::CellCount - 1)));
+        return globalRect(m_client, m_client->cellRect(0).united(
+                                        m_client->cellRect(grid::Standard.cellCount() - 1)));
     }
 
 private:
@@ -121,8 +121,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_position % board::Columns; }
-    int rowIndex() const override { return m_position / board::Columns; }
+    int columnIndex() const override { return grid::Standard.columnOf(m_position); }
+    int rowIndex() const override { return grid::Standard.rowOf(m_position); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -139,7 +139,7 @@ public:
     TableAccessible(BoardClient *client, QAccessibleInterface *clientInterface)
         : PartAccessible(client, clientInterface)
     {
-        for (int p = 0; p < board::CellCount; ++p) {
+        for (int p = 0; p < grid::Standard.cellCount(); ++p) {
             auto *cell = new CellAccessible(client, this, p);
             m_cells[static_cast<std::size_t>(p)] = QAccessible::registerAccessibleInterface(cell);
         }
@@ -152,16 +152,16 @@ public:
 
     QAccessibleInterface *cell(int position) const
     {
-        if (position < 0 || position >= board::CellCount)
+        if (!grid::Standard.contains(position))
             return nullptr;
         return QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(position)]);
     }
 
     QAccessibleInterface *child(int index) const override { return cell(index); }
-    int childCount() const override { return board::CellCount; }
+    int childCount() const override { return grid::Standard.cellCount(); }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int p = 0; p < board::CellCount; ++p) {
+        for (int p = 0; p < grid::Standard.cellCount(); ++p) {
             if (cell(p) == child)
                 return p;
         }
@@ -169,7 +169,7 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        for (int p = 0; p < board::CellCount; ++p) {
+        for (int p = 0; p < grid::Standard.cellCount(); ++p) {
             if (cell(p)->rect().contains(x, y))
                 return cell(p);
         }
@@ -197,9 +197,9 @@ public:
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        if (row < 0 || column < 0 || row >= board::Columns || column >= board::Columns)
+        if (!grid::Standard.contains(row, column))
             return nullptr;
-        return cell(row * board::Columns + column);
+        return cell(grid::Standard.at(row, column));
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
@@ -207,8 +207,8 @@ public:
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return board::Columns; }
-    int rowCount() const override { return board::CellCount / board::Columns; }
+    int columnCount() const override { return grid::Standard.side(); }
+    int rowCount() const override { return grid::Standard.side(); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -220,7 +220,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 private:
-    std::array<QAccessible::Id, board::CellCount> m_cells{};
+    std::array<QAccessible::Id, grid::Standard.cellCount()> m_cells{};
 };
 
 // What the last key or click did, as a notification: Orca 43 speaks a notification
@@ -432,7 +432,7 @@ void cellsChanged(BoardClient *client)
     if (!QAccessible::isActive())
         return;
     if (TableAccessible *table = tableOf(client)) {
-        for (int p = 0; p < board::CellCount; ++p)
+        for (int p = 0; p < grid::Standard.cellCount(); ++p)
             send(table->cell(p), QAccessible::NameChanged);
     }
 }

@@ -13,17 +13,19 @@ namespace {
 // stops at the edges of the board.
 int neighbour(int position, int key)
 {
-    const int row = position / board::Columns;
-    const int column = position % board::Columns;
+    using grid::Direction;
+    const auto step = [position](Direction d) {
+        return grid::Standard.neighbour(position, d).value_or(position);
+    };
     switch (key) {
     case Qt::Key_Left:
-        return column > 0 ? position - 1 : position;
+        return step(Direction::Left);
     case Qt::Key_Right:
-        return column < board::Columns - 1 ? position + 1 : position;
+        return step(Direction::Right);
     case Qt::Key_Up:
-        return row > 0 ? position - board::Columns : position;
+        return step(Direction::Up);
     case Qt::Key_Down:
-        return row < board::Columns - 1 ? position + board::Columns : position;
+        return step(Direction::Down);
     default:
         return -1;
     }
@@ -47,7 +49,7 @@ QRect BoardClient::cellRect(int position) const
 
 void BoardClient::setCurrentCell(int position)
 {
-    if (position < 0 || position >= board::CellCount)
+    if (!grid::Standard.contains(position))
         return;
     m_current = position;
     focusCurrentCell();

@@ -29,7 +29,7 @@ void TForm1::Setpanel()
 {
     resetTiles();
     QStringList paths;
-    for (int i = 0; i < board::CellCount; ++i)
+    for (int i = 0; i < grid::Standard.cellCount(); ++i)
         paths << findFileIgnoringCase(QString(), pictureFileName(BaseName, i));
     const int ratio = pictureRatio();
     applyPictures(readTilePictures(paths, tileImage(0)->size() * ratio), ratio);
@@ -39,7 +39,7 @@ void TForm1::Setpanel()
 void TForm1::resetTiles()
 {
     m_game.resetBoard();
-    for (int i = 0; i < board::CellCount; ++i) {
+    for (int i = 0; i < grid::Standard.cellCount(); ++i) {
         placeTile(i, i);
         tileImage(i)->hide();
         tileLabel(i)->show();
@@ -54,7 +54,7 @@ int TForm1::pictureRatio() const
 
 void TForm1::applyPictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
 {
-    for (int i = 0; i < board::CellCount; ++i) {
+    for (int i = 0; i < grid::Standard.cellCount(); ++i) {
         // a picture that can't be read leaves the tile with the one it had
         if (const auto &picture = pictures[static_cast<std::size_t>(i)]) {
             QPixmap pixmap = QPixmap::fromImage(*picture);
@@ -63,7 +63,7 @@ void TForm1::applyPictures(const std::vector<std::optional<QImage>> &pictures, i
         }
     }
     // all parts appear together, as one picture
-    for (int i = 0; i < board::CellCount; ++i)
+    for (int i = 0; i < grid::Standard.cellCount(); ++i)
         tileImage(i)->show();
     describeBoard();
 }
@@ -71,7 +71,7 @@ void TForm1::applyPictures(const std::vector<std::optional<QImage>> &pictures, i
 std::uint8_t TForm1::Where(const QString &panelName) const
 {
     std::uint8_t position = 0;
-    for (int i = 0; i < board::CellCount; ++i) {
+    for (int i = 0; i < grid::Standard.cellCount(); ++i) {
         if (tilePanel(m_game.board()[i])->objectName() == panelName)
             position = static_cast<std::uint8_t>(i);
     }
@@ -149,7 +149,7 @@ void TForm1::AfterMove(const game::ClickOutcome &outcome)
 {
     const game::Slide &slide = *outcome.slide;
     placeTile(slide.tile, slide.to);
-    placeTile(board::GapTile, slide.from);
+    placeTile(grid::Standard.gapTile(), slide.from);
     Sound(*outcome.cue);
     tileImage(slide.tile)->setVisible(outcome.pictureShown);
     Panel19->setCaption(GameWords::moveCaption(m_game.moves()));

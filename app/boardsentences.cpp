@@ -28,8 +28,9 @@ QString BoardSentences::pictureState(bool shown)
 
 QString BoardSentences::moved(const game::Slide &slide, bool home)
 {
-    const int row = board::rowOf(slide.to);
-    const int column = board::columnOf(slide.to);
+    // counted from 1, as a player reads them
+    const int row = grid::Standard.rowOf(slide.to) + 1;
+    const int column = grid::Standard.columnOf(slide.to) + 1;
     const int number = slide.tile + 1;
     QString sentence;
     switch (directionOf(slide)) {

@@ -66,17 +66,17 @@ void TForm1::Start1Click()
     m_game.start(m_tileDraw ? m_tileDraw : board::TileDraw(std::ref(timeSeeded)));
     m_unfinished = records::GameEnd{currentPicture(), !game::isSolvable(m_game.board()),
                                     records::Outcome::Left, std::nullopt};
-    for (int i = 0; i < board::CellCount; ++i) {
+    for (int i = 0; i < grid::Standard.cellCount(); ++i) {
         const int t = m_game.board()[i];
         placeTile(t, i);
         tileImage(t)->setVisible(t == i);
     }
-    tilePanel(board::GapTile)->hide();
+    tilePanel(grid::Standard.gapTile())->hide();
     Timer1->setInterval(gamerules::ClockInterval);
     describeBoard();
     // the game begins on the gap's cell, which the arrow keys slide tiles into
     m_client->announce(QString());
-    m_client->setCurrentCell(m_game.positionOf(board::GapTile));
+    m_client->setCurrentCell(m_game.positionOf(grid::Standard.gapTile()));
     m_client->setFocus(Qt::OtherFocusReason);
 }
 
@@ -89,7 +89,7 @@ void TForm1::Timer1Timer()
         return;
     }
     // the end of a preview, or the first tick after a give-up
-    for (int t = 0; t < board::CellCount; ++t)
+    for (int t = 0; t < grid::Standard.cellCount(); ++t)
         tileImage(t)->hide();
     Timer1->setInterval(0);
     describeBoard();
@@ -130,7 +130,7 @@ void TForm1::Check()
     recordGameEnd(records::Outcome::Won, played);
     Sound(win->cue);
     showResult(*win);
-    tilePanel(board::GapTile)->show();
+    tilePanel(grid::Standard.gapTile())->show();
     Timer1->setInterval(0);
     describeBoard();
     Form2->exec();
@@ -143,7 +143,7 @@ void TForm1::Panel17Click()
     // not a win for the best times: the game counts as started only
     recordGameEnd(records::Outcome::Completed);
     m_game.completeNow();
-    for (int p = 0; p < board::CellCount; ++p) {
+    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
         placeTile(p, p);
         tileImage(p)->show();
     }

@@ -124,7 +124,7 @@ template <typename T> T *TForm1::own(T *component, const QString &name)
 
 void TForm1::createTiles(QWidget *client)
 {
-    for (int n = 1; n <= board::CellCount; ++n) {
+    for (int n = 1; n <= grid::Standard.cellCount(); ++n) {
         auto *panel = own(new Panel(client), QStringLiteral("Panel%1").arg(n));
         panel->resize(board::TileSize, board::TileSize);
         panel->setColor(White);
@@ -139,7 +139,7 @@ void TForm1::createTiles(QWidget *client)
             label->setGeometry(32, 26, 16, 27);
         else
             label->setGeometry(26, 26, 31, 27);
-        label->setAlignment((n == board::CellCount ? Qt::AlignRight : Qt::AlignLeft) |
+        label->setAlignment((n == grid::Standard.cellCount() ? Qt::AlignRight : Qt::AlignLeft) |
                             Qt::AlignTop);
 
         // made after the label, so it lies above it and hides the number
@@ -147,7 +147,7 @@ void TForm1::createTiles(QWidget *client)
         image->setGeometry(0, 0, board::TileSize, board::TileSize);
 
         // a click anywhere on a tile is one click on it; the gap tile takes none
-        if (n < board::CellCount) {
+        if (n < grid::Standard.cellCount()) {
             const auto click = [this, n] { PanelClick(n); };
             connect(panel, &Panel::clicked, this, click);
             connect(label, &Label::clicked, this, click);

@@ -93,7 +93,7 @@ void TForm1::beginPreview()
     m_game.loaded();
     // a preview still running keeps its own end: the interval is already set
     Timer1->setInterval(gamerules::PreviewInterval);
-    tilePanel(board::GapTile)->show();
+    tilePanel(grid::Standard.gapTile())->show();
     Panel20->setFontColor(colours::Blue);
     Panel20->setCaption(GameWords::timeCaption(m_game.seconds()));
     Panel19->setCaption(GameWords::moveCaption(m_game.moves()));

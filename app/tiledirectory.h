@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,11 +12,11 @@
 enum class ComponentKind { Panel, Image, Label, Other };
 
 struct TileDirectory {
-    std::array<std::uint8_t, 16> panels{};
-    std::array<std::uint8_t, 16> labels{};
-    std::array<std::uint8_t, 16> images{};
+    std::array<std::uint8_t, grid::Standard.cellCount()> panels{};
+    std::array<std::uint8_t, grid::Standard.cellCount()> labels{};
+    std::array<std::uint8_t, grid::Standard.cellCount()> images{};
 };
 
-// Visits the components in creation order and records the first sixteen of each kind;
+// Visits the components in creation order and records the first of each kind, one a tile;
 // later panels (the bars) and anything that is no panel, image or label are passed over.
 TileDirectory buildTileDirectory(const std::vector<ComponentKind> &components);

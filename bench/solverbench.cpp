@@ -62,7 +62,7 @@ std::string movesText(board::Board b, const std::vector<int> &clicks)
     for (const int p : clicks) {
         const auto d = *board::slideTowardsGap(b, p);
         text += "LRUD"[int(d)];
-        std::swap(b[std::size_t(p)], b[std::size_t(board::target(p, d))]);
+        std::swap(b[std::size_t(p)], b[std::size_t(*b.grid().neighbour(p, d))]);
     }
     return text;
 }

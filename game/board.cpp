@@ -2,77 +2,94 @@
 #include "game/board.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 
 namespace board {
 
 namespace {
 
-// Neighbours of a cell in the order they are tested; with exactly one gap on the
-// board the order never changes the outcome, but it is kept fixed all the same.
-std::array<std::optional<Direction>, 4> neighbourOrder(int p)
+// The grid whose cell count a list of tiles fills.
+grid::SquareGrid gridOf(std::size_t tiles)
 {
-    const int row = p / Columns;
-    const int column = p % Columns;
-    std::array<std::optional<Direction>, 4> order{};
-    std::size_t n = 0;
-    const bool middleRow = row == 1 || row == 2;
-    const auto add = [&](bool inside, Direction d) {
-        if (inside)
-            order[n++] = d;
-    };
-    if (column == 3 && middleRow) {
-        // the right-hand column tests left before above
-        add(true, Direction::Left);
-        add(true, Direction::Up);
-        add(true, Direction::Down);
-        return order;
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(tiles))));
+    assert(std::size_t(side * side) == tiles);
+    return grid::SquareGrid(side);
+}
+
+// The directions in the order a cell's neighbours are tested; with exactly one gap on
+// the board the order never changes the outcome, but it is kept fixed all the same.
+std::array<Direction, grid::Directions.size()> neighbourOrder(const grid::SquareGrid &grid, int p)
+{
+    const int row = grid.rowOf(p);
+    const int last = grid.side() - 1;
+    // the right-hand column but its corners tests left before above
+    if (grid.columnOf(p) == last && row > 0 && row < last)
+        return {Direction::Left, Direction::Up, Direction::Down, Direction::Right};
+    return {Direction::Up, Direction::Left, Direction::Right, Direction::Down};
+}
+
+int gapPosition(const Board &board)
+{
+    int gap = 0;
+    for (int p = 0; p < board.grid().cellCount(); ++p) {
+        if (board[std::size_t(p)] == board.grid().gapTile())
+            gap = p;
     }
-    add(row > 0, Direction::Up);
-    add(column > 0, Direction::Left);
-    add(column < 3, Direction::Right);
-    add(row < 3, Direction::Down);
-    return order;
+    return gap;
+}
+
+constexpr Direction opposite(Direction d)
+{
+    switch (d) {
+    case Direction::Left:
+        return Direction::Right;
+    case Direction::Right:
+        return Direction::Left;
+    case Direction::Up:
+        return Direction::Down;
+    case Direction::Down:
+        return Direction::Up;
+    }
+    return d;
 }
 
 } // namespace
 
-Board homeOrder()
+Board::Board()
+    : Board(grid::Standard)
+{}
+
+Board::Board(grid::SquareGrid grid)
+    : m_grid(grid)
+    , m_cells(grid.homeOrder())
+{}
+
+Board::Board(std::initializer_list<std::int16_t> tiles)
+    : m_grid(gridOf(tiles.size()))
+    , m_cells(tiles)
+{}
+
+Board homeOrder(grid::SquareGrid grid)
 {
-    Board b{};
-    for (int p = 0; p < CellCount; ++p)
-        b[p] = static_cast<std::int16_t>(p);
-    return b;
+    return Board(grid);
 }
 
 bool isSolved(const Board &board)
 {
     bool solved = true;
-    for (int p = 0; p < CellCount; ++p)
-        solved = solved && board[p] == p;
+    for (int p = 0; p < board.grid().cellCount(); ++p)
+        solved = solved && board[std::size_t(p)] == p;
     return solved;
-}
-
-int target(int p, Direction d)
-{
-    switch (d) {
-    case Direction::Left:
-        return p - 1;
-    case Direction::Right:
-        return p + 1;
-    case Direction::Up:
-        return p - Columns;
-    case Direction::Down:
-        return p + Columns;
-    }
-    return p;
 }
 
 std::optional<Direction> slideTowardsGap(const Board &board, int p)
 {
-    if (p < 0 || p >= CellCount)
+    const grid::SquareGrid &grid = board.grid();
+    if (!grid.contains(p))
         return std::nullopt;
-    for (const auto &d : neighbourOrder(p)) {
-        if (d && board[target(p, *d)] == GapTile)
+    for (const Direction d : neighbourOrder(grid, p)) {
+        if (const auto q = grid.neighbour(p, d); q && board[std::size_t(*q)] == grid.gapTile())
             return d;
     }
     return std::nullopt;
@@ -84,42 +101,16 @@ std::optional<Board> afterClicks(Board board, std::span<const int> clicks)
         const auto direction = slideTowardsGap(board, p);
         if (!direction)
             return std::nullopt;
-        std::swap(board[std::size_t(p)], board[std::size_t(target(p, *direction))]);
+        std::swap(board[std::size_t(p)],
+                  board[std::size_t(*board.grid().neighbour(p, *direction))]);
     }
     return board;
 }
 
 std::optional<int> tileSlidingIntoGap(const Board &board, Direction d)
 {
-    int gap = 0;
-    for (int p = 0; p < CellCount; ++p) {
-        if (board[p] == GapTile)
-            gap = p;
-    }
     // the tile comes from the side opposite to the way it moves
-    const int row = gap / Columns;
-    const int column = gap % Columns;
-    switch (d) {
-    case Direction::Up:
-        return row < 3 ? std::optional(gap + Columns) : std::nullopt;
-    case Direction::Down:
-        return row > 0 ? std::optional(gap - Columns) : std::nullopt;
-    case Direction::Left:
-        return column < 3 ? std::optional(gap + 1) : std::nullopt;
-    case Direction::Right:
-        return column > 0 ? std::optional(gap - 1) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-int rowOf(int p)
-{
-    return p / Columns + 1;
-}
-
-int columnOf(int p)
-{
-    return p % Columns + 1;
+    return board.grid().neighbour(gapPosition(board), opposite(d));
 }
 
 } // namespace board

@@ -1,43 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
-// The 4 x 4 board: positions 0..15 row-major from the top-left cell, tiles 0..15.
-// Tile t's home is position t; tile 15 plays the gap.
+// A board: the tile standing on each position of its grid (see grid::SquareGrid for the
+// numbering, the homes and the gap).
 namespace board {
 
-inline constexpr int CellCount = 16;
-inline constexpr int Columns = 4;
-inline constexpr std::int16_t GapTile = 15;
+using Direction = grid::Direction;
 
-// The tile standing at each position; a permutation of 0..15 once set up.
-using Board = std::array<std::int16_t, CellCount>;
+// The tile at each position of a square grid; a permutation of 0..n*n-1 once set up.
+class Board {
+public:
+    // The standard board with every tile home.
+    Board();
+    // This grid with every tile home.
+    explicit Board(grid::SquareGrid grid);
+    // These tiles, row by row, on the grid they fill: their count must be the cell count
+    // of a grid (nine, sixteen, ... one hundred).
+    Board(std::initializer_list<std::int16_t> tiles);
+
+    const grid::SquareGrid &grid() const { return m_grid; }
+
+    std::size_t size() const { return m_cells.size(); }
+    std::int16_t &operator[](std::size_t p) { return m_cells[p]; }
+    const std::int16_t &operator[](std::size_t p) const { return m_cells[p]; }
+    auto begin() { return m_cells.begin(); }
+    auto end() { return m_cells.end(); }
+    auto begin() const { return m_cells.begin(); }
+    auto end() const { return m_cells.end(); }
+    std::span<const std::int16_t> cells() const { return m_cells; }
+
+    bool operator==(const Board &) const = default;
+
+private:
+    grid::SquareGrid m_grid;
+    std::vector<std::int16_t> m_cells;
+};
 
 // A tile's side in pixels.
 inline constexpr int TileSize = 80;
 
 // Top-left corner of each cell in the main window's client area: a TileSize tile
 // plus a one-pixel line, the first row directly below the 32-pixel tool bar.
-inline constexpr std::array<std::int16_t, CellCount> CellLeft = {0, 81, 162, 243, 0, 81, 162, 243,
-                                                                 0, 81, 162, 243, 0, 81, 162, 243};
-inline constexpr std::array<std::int16_t, CellCount> CellTop = {
+inline constexpr std::array<std::int16_t, grid::Standard.cellCount()> CellLeft = {
+    0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243};
+inline constexpr std::array<std::int16_t, grid::Standard.cellCount()> CellTop = {
     32, 32, 32, 32, 113, 113, 113, 113, 194, 194, 194, 194, 275, 275, 275, 275};
 
-enum class Direction { Left, Right, Up, Down };
-
-Board homeOrder();
+Board homeOrder(grid::SquareGrid grid = grid::Standard);
 bool isSolved(const Board &board);
 
 // The slide that moves the tile at position p into a neighbouring gap, or nothing
 // when no neighbour inside the board holds the gap (rows never wrap).
 std::optional<Direction> slideTowardsGap(const Board &board, int p);
-
-// The position a tile at p reaches when it slides in direction d.
-int target(int p, Direction d);
 
 // The board after a click on each of these positions in turn, or nothing when a click
 // finds no tile beside the gap.
@@ -46,9 +70,5 @@ std::optional<Board> afterClicks(Board board, std::span<const int> clicks);
 // The position of the tile that slides into the gap when it moves in direction d (for
 // Up, the tile below the gap), or nothing when the gap has no tile on that side.
 std::optional<int> tileSlidingIntoGap(const Board &board, Direction d);
-
-// The cell as a player reads it: "row 2, column 1" for position 4.
-int rowOf(int p);
-int columnOf(int p);
 
 } // namespace board

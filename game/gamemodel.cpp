@@ -18,10 +18,14 @@ ClickOutcome refusedClick()
 
 } // namespace
 
+GameModel::GameModel(grid::SquareGrid grid)
+    : m_board(grid)
+{}
+
 int GameModel::positionOf(int tile) const
 {
     int position = 0;
-    for (int i = 0; i < board::CellCount; ++i) {
+    for (int i = 0; i < m_board.grid().cellCount(); ++i) {
         if (m_board[i] == tile)
             position = i;
     }
@@ -30,14 +34,14 @@ int GameModel::positionOf(int tile) const
 
 void GameModel::resetBoard()
 {
-    m_board = board::homeOrder();
+    m_board = board::homeOrder(m_board.grid());
 }
 
 void GameModel::start(const board::TileDraw &draw)
 {
     m_seconds = 0;
     m_moves = 0;
-    m_board = board::shuffled(draw);
+    m_board = board::shuffled(draw, m_board.grid());
     m_slides.clear();
     m_hintUsed = false;
     m_undoUsed = false;
@@ -50,12 +54,12 @@ ClickOutcome GameModel::click(int p)
     if (!m_playing)
         return outcome;
     outcome.ignored = false;
-    if (p < 0 || p >= board::CellCount)
+    if (!m_board.grid().contains(p))
         return outcome;
     const auto direction = board::slideTowardsGap(m_board, p);
     if (!direction)
         return refusedClick();
-    outcome = slideInto(p, board::target(p, *direction));
+    outcome = slideInto(p, *m_board.grid().neighbour(p, *direction));
     m_slides.push_back(*outcome.slide);
     m_moves = gamerules::nextMoveCount(m_moves);
     return outcome;
@@ -104,8 +108,9 @@ ClickOutcome GameModel::slide(board::Direction d)
 
 CellFacts GameModel::cellAt(int p) const
 {
-    const int tile = m_board[p];
-    return {tile, board::rowOf(p), board::columnOf(p), tile == board::GapTile && m_playing,
+    const grid::SquareGrid &grid = m_board.grid();
+    const int tile = m_board[std::size_t(p)];
+    return {tile, grid.rowOf(p) + 1, grid.columnOf(p) + 1, tile == grid.gapTile() && m_playing,
             tile == p};
 }
 

@@ -62,6 +62,9 @@ struct CellFacts {
 // window asks it what a command does and shows the answer.
 class GameModel {
 public:
+    // No game, every tile home on a board of this grid.
+    explicit GameModel(grid::SquareGrid grid = grid::Standard);
+
     const board::Board &board() const { return m_board; }
     bool playing() const { return m_playing; }
     std::int32_t seconds() const { return m_seconds; }
@@ -113,7 +116,7 @@ private:
     // Swaps the tile at p with the gap at q, as one slide.
     ClickOutcome slideInto(int p, int q);
 
-    board::Board m_board{};
+    board::Board m_board;
     bool m_playing = false;
     std::int32_t m_seconds = 0;
     std::int16_t m_moves = 0;

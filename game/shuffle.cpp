@@ -2,26 +2,28 @@
 #include "game/shuffle.h"
 
 #include <chrono>
+#include <vector>
 
 namespace board {
 
-Board shuffled(const TileDraw &draw)
+Board shuffled(const TileDraw &draw, grid::SquareGrid grid)
 {
-    Board b{};
-    std::array<bool, CellCount> used{};
-    for (int p = 0; p < CellCount; ++p) {
+    Board b(grid);
+    std::vector<bool> used(b.size(), false);
+    for (std::size_t p = 0; p < b.size(); ++p) {
         int t = draw();
-        while (t < 0 || t >= CellCount || used[t])
+        while (!grid.contains(t) || used[std::size_t(t)])
             t = draw();
         b[p] = static_cast<std::int16_t>(t);
-        used[t] = true;
+        used[std::size_t(t)] = true;
     }
     return b;
 }
 
-TimeSeededDraw::TimeSeededDraw()
+TimeSeededDraw::TimeSeededDraw(grid::SquareGrid grid)
     : m_engine(static_cast<std::mt19937::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count()))
+    , m_tiles(0, grid.cellCount() - 1)
 {}
 
 int TimeSeededDraw::operator()()

@@ -8,22 +8,23 @@
 
 namespace board {
 
-// A source of tile numbers, each drawn uniformly from 0..15.
+// A source of tile numbers, each drawn uniformly from the board's tiles.
 using TileDraw = std::function<int()>;
 
-// Fills the positions in turn, each with a drawn tile not used yet (drawing again
-// while the tile is taken). Every arrangement can come out, half of them unsolvable.
-Board shuffled(const TileDraw &draw);
+// Fills the grid's positions in turn, each with a drawn tile not used yet (drawing again
+// while the tile is taken or off the board). Every arrangement can come out, half of them
+// unsolvable.
+Board shuffled(const TileDraw &draw, grid::SquareGrid grid = grid::Standard);
 
-// Draws from a generator seeded from the time of day when it is made.
+// Draws the tiles of a grid from a generator seeded from the time of day when it is made.
 class TimeSeededDraw {
 public:
-    TimeSeededDraw();
+    explicit TimeSeededDraw(grid::SquareGrid grid = grid::Standard);
     int operator()();
 
 private:
     std::mt19937 m_engine;
-    std::uniform_int_distribution<int> m_tiles{0, CellCount - 1};
+    std::uniform_int_distribution<int> m_tiles;
 };
 
 } // namespace board

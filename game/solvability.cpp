@@ -41,15 +41,16 @@ bool isSolvableArrangement(std::span<const std::int16_t> cells, int columns)
 
 bool isSolvable(const board::Board &board)
 {
-    return isSolvableArrangement(board, board::Columns);
+    return isSolvableArrangement(board.cells(), board.grid().side());
 }
 
 std::pair<int, int> tilesToSwap(const board::Board &board)
 {
     // a tile away from home with another tile (not the gap) standing on its home cell
-    for (int tile = 0; tile < board::GapTile; ++tile) {
+    const int gap = board.grid().gapTile();
+    for (int tile = 0; tile < gap; ++tile) {
         const int onHome = board[static_cast<std::size_t>(tile)];
-        if (onHome != tile && onHome != board::GapTile)
+        if (onHome != tile && onHome != gap)
             return {tile, onHome};
     }
     // every tile is home or has the gap on its home cell: any two tiles will do

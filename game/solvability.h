@@ -17,7 +17,7 @@ namespace game {
 // slide is one transposition and moves the gap by one cell).
 bool isSolvableArrangement(std::span<const std::int16_t> cells, int columns);
 
-// The 4 x 4 board, in constant time.
+// A board of its own grid, in time linear in its cells.
 bool isSolvable(const board::Board &board);
 
 // Two tiles (never the gap) whose exchange turns an unsolvable board into a solvable

@@ -95,7 +95,8 @@ bool makePictureSet(const SetRequest &request, QString *error)
         readPicture(request.picturePath, error, side, request.fit == Fit::Stretch);
     if (picture.isNull())
         return false;
-    const QList<QImage> tiles = splitIntoTiles(squarePicture(picture, request.fit, side));
+    const QList<QImage> tiles =
+        splitIntoTiles(squarePicture(picture, request.fit, side), setformat::SetGrid);
     for (int t = 0; t < TileCount; ++t) {
         const QByteArray bitmap = bitmapFile(tiles.at(t));
         if (bitmap.isEmpty()) {

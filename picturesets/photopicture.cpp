@@ -2,6 +2,7 @@
 #include "picturesets/photopicture.h"
 
 #include "files/regularfile.h"
+#include "grid/squaregrid.h"
 #include "setformat/decodebudget.h"
 #include "setformat/svgcontents.h"
 #include "setformat/tilesplit.h"
@@ -63,7 +64,7 @@ std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QS
         return fail(QCoreApplication::translate(
             "PhotoPicture", "It refers to other files, which this program does not open."));
     const QSize full = reader.size();
-    const int boardSide = tileSize.width() * setformat::TilesPerSide;
+    const int boardSide = tileSize.width() * grid::Standard.side();
     if (!full.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         if (const QSize decoded = decodeSize(full, boardSide); decoded != full)
             reader.setScaledSize(decoded);
@@ -84,5 +85,6 @@ std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QS
     // rotated upright, a portrait photo is taller than it is stored
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QImage square = setformat::squarePicture(picture, setformat::Fit::Crop, boardSide);
-    return PhotoTiles{setformat::splitIntoTiles(square), turned ? full.transposed() : full};
+    return PhotoTiles{setformat::splitIntoTiles(square, grid::Standard),
+                      turned ? full.transposed() : full};
 }

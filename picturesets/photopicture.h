@@ -23,6 +23,6 @@ bool isPhotoFile(const QString &path);
 QStringList photoPatterns();
 
 // Reads the photo at path (a regular file only) and cuts its largest centred square
-// into sixteen tiles of tileSize, or nothing (with the reason) when it cannot be read
-// or would not fit the program's decode budget. Safe to call on any thread.
+// into the tiles of the standard board, each of tileSize, or nothing (with the reason) when it
+// cannot be read or would not fit the program's decode budget. Safe to call on any thread.
 std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QString *error);

@@ -33,13 +33,13 @@ QImage squarePicture(const QImage &picture, Fit fit, int side)
     return opaque;
 }
 
-QList<QImage> splitIntoTiles(const QImage &square)
+QList<QImage> splitIntoTiles(const QImage &square, const grid::SquareGrid &grid)
 {
-    const int tile = square.width() / TilesPerSide;
+    const int tile = square.width() / grid.side();
     QList<QImage> tiles;
-    tiles.reserve(TileCount);
-    for (int t = 0; t < TileCount; ++t)
-        tiles.append(square.copy(t % TilesPerSide * tile, t / TilesPerSide * tile, tile, tile));
+    tiles.reserve(grid.cellCount());
+    for (int t = 0; t < grid.cellCount(); ++t)
+        tiles.append(square.copy(grid.columnOf(t) * tile, grid.rowOf(t) * tile, tile, tile));
     return tiles;
 }
 

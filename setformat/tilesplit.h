@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <QImage>
 #include <QList>
 
 namespace setformat {
 
-inline constexpr int TilesPerSide = 4;
-inline constexpr int TileCount = TilesPerSide * TilesPerSide;
+// A picture set is cut for the standard board: its bitmaps are named by two digits, and
+// every set on disk has exactly this many.
+inline constexpr grid::SquareGrid SetGrid = grid::Standard;
+inline constexpr int TilesPerSide = SetGrid.side();
+inline constexpr int TileCount = SetGrid.cellCount();
 
 enum class Fit {
     Crop,    // the largest centred square of the picture
@@ -18,8 +23,8 @@ enum class Fit {
 // alpha, so transparent parts are laid on white rather than on whatever colour they hide.
 QImage squarePicture(const QImage &picture, Fit fit, int side);
 
-// The sixteen tiles of a square picture whose side is a multiple of four: tile t is the
-// part in row t / 4, column t % 4.
-QList<QImage> splitIntoTiles(const QImage &square);
+// The tiles of a square picture for a grid, the picture's side a multiple of the grid's:
+// tile t is the part in the row and column of position t.
+QList<QImage> splitIntoTiles(const QImage &square, const grid::SquareGrid &grid);
 
 } // namespace setformat

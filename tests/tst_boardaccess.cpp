@@ -75,8 +75,8 @@ private:
     }
     QAccessibleInterface *cell(int position)
     {
-        return table()->tableInterface()->cellAt(position / board::Columns,
-                                                 position % board::Columns);
+        return table()->tableInterface()->cellAt(position / grid::Standard.side(),
+                                                 position % grid::Standard.side());
     }
 
     std::unique_ptr<ProgramFixture> m_program;
@@ -164,7 +164,7 @@ void TestBoardAccess::arrowKeysSlideTheTileBesideTheGap()
     }
     const int tile = before[from];
     QCOMPARE(form().boardState()[gap], std::int16_t(tile));
-    QCOMPARE(form().boardState()[from], board::GapTile);
+    QCOMPARE(form().boardState()[from], grid::Standard.gapTile());
     QCOMPARE(form().tilePanel(tile)->pos(), QPoint(board::CellLeft[gap], board::CellTop[gap]));
     QCOMPARE(form().moves(), std::int16_t(1));
     QCOMPARE(cues.at(0).at(0).toString(),
@@ -207,14 +207,14 @@ void TestBoardAccess::boardIsATableOfSixteenCells()
     QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Board"));
     QCOMPARE(grid->tableInterface()->rowCount(), 4);
     QCOMPARE(grid->tableInterface()->columnCount(), 4);
-    QCOMPARE(grid->childCount(), board::CellCount);
-    for (int p = 0; p < board::CellCount; ++p) {
+    QCOMPARE(grid->childCount(), grid::Standard.cellCount());
+    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
         QAccessibleInterface *const c = cell(p);
         QCOMPARE(c->role(), QAccessible::Cell);
         QCOMPARE(grid->indexOfChild(c), p);
         QCOMPARE(c->parent(), grid);
-        QCOMPARE(c->tableCellInterface()->rowIndex(), p / board::Columns);
-        QCOMPARE(c->tableCellInterface()->columnIndex(), p % board::Columns);
+        QCOMPARE(c->tableCellInterface()->rowIndex(), p / grid::Standard.side());
+        QCOMPARE(c->tableCellInterface()->columnIndex(), p % grid::Standard.side());
         // the cell lies where its tile is drawn
         const QPoint corner(board::CellLeft[p], board::CellTop[p]);
         QCOMPARE(c->rect().topLeft(), board()->mapToGlobal(corner));
@@ -272,7 +272,7 @@ void TestBoardAccess::countersAndResultAreReadable()
 void TestBoardAccess::aTileComingHomeIsTold()
 {
     Board homeComing = board::homeOrder(); // tile 5 right of its home, the gap on it
-    homeComing[5] = board::GapTile;
+    homeComing[5] = grid::Standard.gapTile();
     homeComing[6] = 5;
     homeComing[15] = 6;
     start(homeComing);

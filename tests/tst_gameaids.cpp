@@ -72,10 +72,10 @@ void TestGameAids::init()
 void TestGameAids::verifyShown(const Board &expected, int moves)
 {
     QCOMPARE(form().boardState(), expected);
-    for (int p = 0; p < board::CellCount; ++p) {
+    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
         const int tile = expected[p];
         QCOMPARE(form().tilePanel(tile)->pos(), QPoint(board::CellLeft[p], board::CellTop[p]));
-        if (tile != board::GapTile)
+        if (tile != grid::Standard.gapTile())
             QCOMPARE(form().tileImage(tile)->isVisible(), tile == p);
     }
     QCOMPARE(form().moves(), std::int16_t(moves));

@@ -48,12 +48,12 @@ private Q_SLOTS:
             QCOMPARE(cell.home, home);
         };
         check(0, 0, 1, 1, false, true);
-        check(5, board::GapTile, 2, 2, true, false);
+        check(5, grid::Standard.gapTile(), 2, 2, true, false);
         check(6, 9, 2, 3, false, false);
         check(9, 6, 3, 2, false, false);
         check(15, 5, 4, 4, false, false);
         model.giveUpClosed();
-        check(5, board::GapTile, 2, 2, false, false);
+        check(5, grid::Standard.gapTile(), 2, 2, false, false);
     }
     void click_data()
     {
@@ -117,7 +117,7 @@ private Q_SLOTS:
         if (outcome.slide) {
             QCOMPARE(outcome.slide->from, clicked);
             QCOMPARE(model.board()[outcome.slide->to], std::int16_t(outcome.slide->tile));
-            QCOMPARE(model.board()[outcome.slide->from], board::GapTile);
+            QCOMPARE(model.board()[outcome.slide->from], grid::Standard.gapTile());
         }
         const std::optional<game::Result> result = model.check();
         QCOMPARE(result.has_value(), won);
@@ -268,7 +268,7 @@ private Q_SLOTS:
             // the slid tile went from the cell it held into the gap's cell
             QCOMPARE(before[outcome.slide->from], std::int16_t(outcome.slide->tile));
             QCOMPARE(model.board()[outcome.slide->to], std::int16_t(outcome.slide->tile));
-            QCOMPARE(model.board()[outcome.slide->from], board::GapTile);
+            QCOMPARE(model.board()[outcome.slide->from], grid::Standard.gapTile());
             QCOMPARE(outcome.cue, cues[3 - i]);
             QCOMPARE(outcome.pictureShown, model.isHome(outcome.slide->tile));
         }
@@ -334,8 +334,52 @@ private Q_SLOTS:
     void positionOfTakesTheLastMatch()
     {
         GameModel model = startedOn(homeWithGapAt(6));
-        QCOMPARE(model.positionOf(board::GapTile), 6);
+        QCOMPARE(model.positionOf(grid::Standard.gapTile()), 6);
         QCOMPARE(model.positionOf(6), 15);
+    }
+
+    // A game on a board of another side: the deal, the slides by click and key, the
+    // cells' rows and columns and the win all follow that board's grid.
+    void aGameOnAnotherSide()
+    {
+        const grid::SquareGrid five(5);
+        GameModel model(five);
+        QCOMPARE(model.board(), board::homeOrder(five));
+        // the gap walked from home to the left, then up: tile 18 below it, 23 beside home
+        const std::vector<int> walk = {23, 18};
+        const Board dealt = board::afterClicks(board::homeOrder(five), walk).value();
+        model.start(boardfixture::drawsFor(dealt));
+        QCOMPARE(model.board(), dealt);
+
+        const game::CellFacts gap = model.cellAt(18);
+        QVERIFY(gap.gap);
+        QCOMPARE(gap.row, 4);
+        QCOMPARE(gap.column, 4);
+        // four cells before the gap, the cell above it on a board of side four
+        const auto refused = model.click(14);
+        QVERIFY(!refused.slide);
+        QCOMPARE(refused.cue, std::optional(Cue::Chord));
+        QVERIFY(!model.click(25).slide);
+
+        const auto up = model.slide(board::Direction::Up);
+        QVERIFY(up.slide);
+        QCOMPARE(up.slide->tile, 18);
+        QCOMPARE(up.slide->from, 23);
+        QCOMPARE(up.slide->to, 18);
+        QCOMPARE(up.cue, std::optional(Cue::Ding));
+        const game::CellFacts left = model.cellAt(23);
+        QVERIFY(left.gap);
+        QCOMPARE(left.row, 5);
+        QCOMPARE(left.column, 4);
+
+        const auto last = model.click(24);
+        QVERIFY(last.slide && last.pictureShown);
+        QCOMPARE(model.moves(), std::int16_t(2));
+        const auto result = model.check();
+        QVERIFY(result);
+        QCOMPARE(result->ending, game::Ending::Win);
+        model.resetBoard();
+        QCOMPARE(model.board(), board::homeOrder(five));
     }
 };
 

@@ -442,7 +442,7 @@ void TestLanguages::mainWindowTextsFit()
     // the tile numbers, each in its fixed label, which clips them: in every language
     // their glyphs stay between its top and bottom (across, the designed font's bold
     // digits overhang their narrow label by a pixel in any language, invisibly)
-    for (int tile = 0; tile < board::CellCount; ++tile) {
+    for (int tile = 0; tile < grid::Standard.cellCount(); ++tile) {
         const QLabel *number = form.tileLabel(tile);
         const QRect line = textExtent(number->font(), number->text(), number->contentsRect(),
                                       int(number->alignment()));

@@ -173,7 +173,7 @@ void TestPictureSets::loadSetFromAnotherFolder()
         QCOMPARE(PictureSetFixture::centreColour(form().tileImage(t)),
                  PictureSetFixture::tileColour(t, 100));
     }
-    QVERIFY(form().tilePanel(board::GapTile)->isVisible());
+    QVERIFY(form().tilePanel(grid::Standard.gapTile())->isVisible());
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  0"));
     QCOMPARE(panel("Panel20")->caption(), QStringLiteral("Time:00:00:00"));
     QCOMPARE(panel("Panel20")->fontColor(), QColor(0, 0, 255));
@@ -277,7 +277,7 @@ void TestPictureSets::loadAfterGiveUp()
     form().setTileDraw([next = 0]() mutable { return 15 - next++ % 16; });
     choose(form(), "Start1");
     tick(form());
-    QVERIFY(form().tilePanel(board::GapTile)->isHidden());
+    QVERIFY(form().tilePanel(grid::Standard.gapTile())->isHidden());
     acceptNextModal();
     choose(form(), "GiveUp2");
     tick(form()); // the tick after the give-up
@@ -285,7 +285,7 @@ void TestPictureSets::loadAfterGiveUp()
     m_program->pictures().writeSet(QStringLiteral("tree"), 50);
     load(m_program->pictures().filePath(QStringLiteral("tree.LST")));
     QCOMPARE(form().boardState(), board::homeOrder());
-    QVERIFY(form().tilePanel(board::GapTile)->isVisible());
+    QVERIFY(form().tilePanel(grid::Standard.gapTile())->isVisible());
     for (int t = 0; t < 16; ++t)
         QVERIFY(form().tileImage(t)->isVisible());
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  0"));

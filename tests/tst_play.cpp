@@ -116,10 +116,10 @@ void TestPlay::startShufflesAndSwitchesToPlaying()
     for (int p = 0; p < 16; ++p) {
         const int t = arrangement[p];
         QCOMPARE(form().tilePanel(t)->pos(), QPoint(board::CellLeft[p], board::CellTop[p]));
-        if (t != board::GapTile)
+        if (t != grid::Standard.gapTile())
             QCOMPARE(form().tileImage(t)->isVisible(), t == p);
     }
-    QVERIFY(form().tilePanel(board::GapTile)->isHidden());
+    QVERIFY(form().tilePanel(grid::Standard.gapTile())->isHidden());
     QVERIFY(form().playing());
     QCOMPARE(form().timer()->interval(), 1000);
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  0"));
@@ -149,9 +149,9 @@ void TestPlay::slideAtEachEdge()
     QSignalSpy asked(&form(), &TForm1::soundRequested);
     clickTile(form(), tile);
     QCOMPARE(form().boardState()[gap], std::int16_t(tile));
-    QCOMPARE(form().boardState()[clicked], board::GapTile);
+    QCOMPARE(form().boardState()[clicked], grid::Standard.gapTile());
     QCOMPARE(form().tilePanel(tile)->pos(), QPoint(board::CellLeft[gap], board::CellTop[gap]));
-    QCOMPARE(form().tilePanel(board::GapTile)->pos(),
+    QCOMPARE(form().tilePanel(grid::Standard.gapTile())->pos(),
              QPoint(board::CellLeft[clicked], board::CellTop[clicked]));
     QCOMPARE(form().moves(), std::int16_t(1));
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  1"));
@@ -180,7 +180,7 @@ void TestPlay::homeCueAndPicture()
     QVERIFY(form().tileImage(14)->isVisible());
     clickTile(form(), 14);
     QCOMPARE(form().tilePanel(14)->x(), 243);
-    QCOMPARE(form().tilePanel(board::GapTile)->x(), 162);
+    QCOMPARE(form().tilePanel(grid::Standard.gapTile())->x(), 162);
     QVERIFY(!form().tileImage(14)->isVisible());
     acceptResult(); // the home-coming slide also wins
     clickTile(form(), 14);
@@ -304,7 +304,7 @@ void TestPlay::giveUpLeavesTheClockRunningBehindItsDialog()
         QVERIFY(!form().tileImage(t)->isVisible());
     QVERIFY(!form().timer()->isActive());
     QCOMPARE(form().boardState(), before);
-    QVERIFY(form().tilePanel(board::GapTile)->isHidden());
+    QVERIFY(form().tilePanel(grid::Standard.gapTile())->isHidden());
     QCOMPARE(panel("Panel20")->caption(), QStringLiteral("Time:00:00:02"));
 }
 
@@ -337,7 +337,7 @@ void TestPlay::winBySlidingTheLastTile()
     QCOMPARE(shown->headline, QStringLiteral("You Success! Congratulation!"));
     QCOMPARE(shown->timeLine, QStringLiteral("Time is 00:00:02"));
     QVERIFY(timerStoppedFirst);
-    QVERIFY(!form().tilePanel(board::GapTile)->isHidden());
+    QVERIFY(!form().tilePanel(grid::Standard.gapTile())->isHidden());
     QVERIFY(!form().playing());
     QCOMPARE(form().moves(), std::int16_t(0));
     // the status bar keeps the final counts
@@ -370,7 +370,7 @@ void TestPlay::instantCompletionDuringPreview()
     QVERIFY(!form().timer()->isActive());
     for (int t = 0; t < 16; ++t)
         QVERIFY(form().tileImage(t)->isVisible());
-    QVERIFY(form().tilePanel(board::GapTile)->isVisible());
+    QVERIFY(form().tilePanel(grid::Standard.gapTile())->isVisible());
 }
 
 void TestPlay::instantCompletionWhenIdle()
@@ -403,7 +403,7 @@ void TestPlay::instantCompletionDuringAGame()
         QCOMPARE(form().tilePanel(t)->pos(), QPoint(board::CellLeft[t], board::CellTop[t]));
         QVERIFY(form().tileImage(t)->isVisible());
     }
-    QVERIFY(form().tilePanel(board::GapTile)->isVisible());
+    QVERIFY(form().tilePanel(grid::Standard.gapTile())->isVisible());
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  0"));
     expectCommands(CommandState::Idle);
 }

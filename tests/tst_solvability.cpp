@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <unordered_set>
 #include <vector>
 
@@ -61,6 +62,31 @@ std::unordered_set<std::uint64_t> reachableFromHome(int rows, int columns, int m
     return seen;
 }
 
+// Solvability counted the other common way: the inversions among the tiles read row by
+// row (the gap left out), plus, on a board of even side only, the gap's row counted
+// from the bottom, from 1; a board is solvable when that sum has the parity it has at
+// home.
+bool solvableByInversions(const board::Board &b)
+{
+    const grid::SquareGrid &g = b.grid();
+    Cells tiles;
+    int gapRowFromBottom = 0;
+    for (std::size_t p = 0; p < b.size(); ++p) {
+        if (b[p] == g.gapTile())
+            gapRowFromBottom = g.side() - g.rowOf(int(p));
+        else
+            tiles.push_back(b[p]);
+    }
+    int inversions = 0;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        for (std::size_t j = i + 1; j < tiles.size(); ++j)
+            inversions += tiles[i] > tiles[j] ? 1 : 0;
+    }
+    if (g.side() % 2 == 1)
+        return inversions % 2 == 0;
+    return (inversions + gapRowFromBottom) % 2 == 1;
+}
+
 board::Board toBoard(const Cells &cells)
 {
     board::Board b{};
@@ -100,6 +126,49 @@ private Q_SLOTS:
         QCOMPARE(reachable.size() * 2, all);
     }
 
+    // Every arrangement of the smallest board, as a board of its own grid, against what
+    // sliding reaches there.
+    void everySmallestBoardAgainstSearch()
+    {
+        const auto reachable = reachableFromHome(3, 3, 1000);
+        board::Board b = board::homeOrder(grid::SquareGrid(3));
+        do {
+            QCOMPARE(game::isSolvable(b), reachable.contains(key(Cells(b.begin(), b.end()))));
+        } while (std::next_permutation(b.begin(), b.end()));
+    }
+
+    void againstTheInversionRule_data()
+    {
+        QTest::addColumn<int>("side");
+        for (const int side : {3, 4, 5, 10})
+            QTest::addRow("%d x %d", side, side) << side;
+    }
+    // Deals of each side against the rule counted by inversions, which lets the gap's row
+    // count on even sides only; the suggested exchange turns each deal the other way.
+    void againstTheInversionRule()
+    {
+        QFETCH(int, side);
+        const grid::SquareGrid g(side);
+        std::mt19937 engine{static_cast<unsigned>(side)};
+        int solvable = 0;
+        constexpr int Deals = 400;
+        for (int deal = 0; deal < Deals; ++deal) {
+            board::Board b = board::homeOrder(g);
+            std::shuffle(b.begin(), b.end(), engine);
+            const bool expected = solvableByInversions(b);
+            QCOMPARE(game::isSolvable(b), expected);
+            solvable += expected ? 1 : 0;
+
+            const auto [s, t] = game::tilesToSwap(b);
+            QVERIFY(s != t && s != g.gapTile() && t != g.gapTile());
+            std::iter_swap(std::find(b.begin(), b.end(), s), std::find(b.begin(), b.end(), t));
+            QCOMPARE(game::isSolvable(b), !expected);
+        }
+        // about half the deals can be won
+        QVERIFY2(solvable > Deals / 3 && solvable < 2 * Deals / 3,
+                 qPrintable(QString::number(solvable)));
+    }
+
     // On the real board: everything a few slides from home is solvable, and exchanging
     // any two tiles of it (never the gap) makes it unsolvable; the suggested exchange
     // mends that again.
@@ -119,7 +188,7 @@ private Q_SLOTS:
 
             const auto [s, t] = game::tilesToSwap(crossed);
             QVERIFY(s != t);
-            QVERIFY(s != board::GapTile && t != board::GapTile);
+            QVERIFY(s != grid::Standard.gapTile() && t != grid::Standard.gapTile());
             std::iter_swap(std::find(crossed.begin(), crossed.end(), s),
                            std::find(crossed.begin(), crossed.end(), t));
             QVERIFY(game::isSolvable(crossed));
@@ -136,7 +205,7 @@ private Q_SLOTS:
         board::Board gapFirst = board::homeOrder();
         std::swap(gapFirst[0], gapFirst[15]);
         const auto [s, t] = game::tilesToSwap(gapFirst);
-        QVERIFY(s != t && s != board::GapTile && t != board::GapTile);
+        QVERIFY(s != t && s != grid::Standard.gapTile() && t != grid::Standard.gapTile());
     }
 };
 

@@ -148,6 +148,8 @@ private Q_SLOTS:
     void shortestLengths();
     void unsolvableAndSolvedBoards();
     void cancelStopsTheSearch();
+    void otherSidesAreRefused_data();
+    void otherSidesAreRefused();
     void smallTablesMatchAPlainSearch();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
@@ -184,7 +186,7 @@ void TestSolver::shortestLengths()
     QFETCH(Board, start);
     QFETCH(int, length);
     const solver::Solver solver(m_tables);
-    QVERIFY(solver.lowerBound(start) <= length);
+    QVERIFY(solver.lowerBound(start).value() <= length);
     const auto solution = solver.solve(start);
     QVERIFY(solution);
     QCOMPARE(int(solution->clicks.size()), length);
@@ -207,6 +209,29 @@ void TestSolver::cancelStopsTheSearch()
     const solver::Solver solver(m_tables);
     const std::atomic<bool> cancelled{true};
     QVERIFY(!solver.solve(solverboards::parse(solverboards::Korf[0].cells), &cancelled));
+}
+
+void TestSolver::otherSidesAreRefused_data()
+{
+    QTest::addColumn<Board>("start");
+    QTest::newRow("3 x 3 at home") << board::homeOrder(grid::SquareGrid(3));
+    Board oneSlide = board::homeOrder(grid::SquareGrid(3));
+    std::swap(oneSlide[7], oneSlide[8]);
+    QTest::newRow("3 x 3, one slide") << oneSlide;
+    QTest::newRow("5 x 5 at home") << board::homeOrder(grid::SquareGrid(5));
+    QTest::newRow("10 x 10 at home") << board::homeOrder(grid::SquareGrid(10));
+}
+
+// The tables are for the standard board: any other gets no answer, rather than a
+// search over cells that are not there.
+void TestSolver::otherSidesAreRefused()
+{
+    QFETCH(Board, start);
+    QVERIFY(solver::Solver::handles(board::homeOrder()));
+    QVERIFY(!solver::Solver::handles(start));
+    const solver::Solver solver(m_tables);
+    QCOMPARE(solver.lowerBound(start), std::optional<int>());
+    QVERIFY(!solver.solve(start));
 }
 
 // The tables' build on groups small enough for a plain search to check every entry:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -17,8 +19,14 @@
 // differ by an even number), in four bits: the two tables fit in 58 MB.
 namespace solver {
 
-inline constexpr int Cells = 16;
-inline constexpr int Gap = 15;
+// The tables below, the groups and the bit masks built on them are for this board
+// alone; the solver refuses a board of any other side.
+inline constexpr grid::SquareGrid Grid{4};
+inline constexpr int Side = Grid.side();
+inline constexpr int Cells = Grid.cellCount();
+inline constexpr int Gap = Grid.gapTile();
+// A set of cells in one 16-bit mask, a placement's cells in 16-bit digits.
+static_assert(Cells <= 16);
 
 // A group of size tiles, each numbered by its home cell.
 template <int Size> struct GroupOf {
@@ -34,7 +42,7 @@ inline constexpr std::array<Group, GroupCount> Groups = {{
     {{0, 1, 2, 4, 5, 6, 7}},
 }};
 
-// Placements of size tiles on sixteen cells: 16 * 15 * ... down size factors.
+// Placements of size tiles on the board's cells: 16 * 15 * ... down size factors.
 template <int Size> constexpr std::size_t placementsOf()
 {
     std::size_t count = 1;
@@ -85,15 +93,15 @@ inline int excessAt(const std::uint8_t *table, std::uint32_t index)
 
 constexpr int manhattan(int tile, int cell)
 {
-    const int rows = tile / 4 - cell / 4;
-    const int columns = tile % 4 - cell % 4;
+    const int rows = Grid.rowOf(tile) - Grid.rowOf(cell);
+    const int columns = Grid.columnOf(tile) - Grid.columnOf(cell);
     return (rows < 0 ? -rows : rows) + (columns < 0 ? -columns : columns);
 }
 
 // The board mirrored in its main diagonal keeps the goal: a tile's mirror image.
 constexpr int mirrored(int cell)
 {
-    return (cell % 4) * 4 + cell / 4;
+    return Grid.at(Grid.columnOf(cell), Grid.rowOf(cell));
 }
 
 } // namespace solver

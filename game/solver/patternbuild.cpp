@@ -9,15 +9,24 @@ namespace {
 
 using Mask = std::uint16_t;
 
-constexpr Mask LeftColumn = 0x1111;
-constexpr Mask RightColumn = 0x8888;
+// The cells of one column.
+constexpr Mask columnMask(int column)
+{
+    unsigned mask = 0;
+    for (int row = 0; row < Side; ++row)
+        mask |= 1u << Grid.at(row, column);
+    return static_cast<Mask>(mask);
+}
+
+constexpr Mask LeftColumn = columnMask(0);
+constexpr Mask RightColumn = columnMask(Side - 1);
 
 // The cells one step from any cell of m.
 constexpr Mask neighbours(Mask m)
 {
     const unsigned v = m;
-    return static_cast<Mask>(((v & ~RightColumn) << 1) | ((v & ~LeftColumn) >> 1) | (v << 4) |
-                             (v >> 4));
+    return static_cast<Mask>(((v & ~RightColumn) << 1) | ((v & ~LeftColumn) >> 1) | (v << Side) |
+                             (v >> Side));
 }
 
 // Every free cell the gap reaches from the cells of m without moving a group tile.

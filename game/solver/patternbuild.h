@@ -33,7 +33,7 @@ template <int Size> PlacementOf<Size> placementCells(std::uint32_t index)
         index /= base;
     }
     PlacementOf<Size> cells{};
-    unsigned free = 0xffff;
+    unsigned free = (1u << Cells) - 1;
     for (std::size_t i = 0; i < Size; ++i) {
         unsigned candidates = free;
         for (unsigned skip = digits[i]; skip > 0; --skip)

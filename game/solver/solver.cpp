@@ -40,25 +40,26 @@ constexpr std::array<std::array<std::int8_t, Cells>, Cells> distanceTable()
 
 constexpr auto Distance = distanceTable();
 
+constexpr std::size_t MostNeighbours = grid::Directions.size();
+
 struct Neighbours {
     std::int8_t count = 0;
-    std::array<std::int8_t, 4> cells{};
+    std::array<std::int8_t, MostNeighbours> cells{};
 };
 
+// The order the children are tried in decides which of several shortest solutions is
+// found first, so it stays fixed.
 constexpr std::array<Neighbours, Cells> neighbourTable()
 {
+    using grid::Direction;
     std::array<Neighbours, Cells> table{};
     for (int p = 0; p < Cells; ++p) {
         Neighbours &n = table[std::size_t(p)];
-        const auto add = [&n](int q) { n.cells[std::size_t(n.count++)] = std::int8_t(q); };
-        if (p >= 4)
-            add(p - 4);
-        if (p % 4 > 0)
-            add(p - 1);
-        if (p % 4 < 3)
-            add(p + 1);
-        if (p < 12)
-            add(p + 4);
+        for (const Direction d :
+             {Direction::Up, Direction::Left, Direction::Right, Direction::Down}) {
+            if (const auto q = Grid.neighbour(p, d))
+                n.cells[std::size_t(n.count++)] = std::int8_t(*q);
+        }
     }
     return table;
 }
@@ -175,7 +176,7 @@ private:
 
     // The children of the current board but the one that undoes the last slide, their
     // entries already on their way.
-    int children(int previousGap, std::array<Child, 4> &out)
+    int children(int previousGap, std::array<Child, MostNeighbours> &out)
     {
         const int gap = m_gap;
         const Neighbours &around = NeighbourCells[std::size_t(gap)];
@@ -203,7 +204,7 @@ private:
     bool dive(int g, int previousGap)
     {
         const int gap = m_gap;
-        std::array<Child, 4> next;
+        std::array<Child, MostNeighbours> next;
         const int count = children(previousGap, next);
         for (int k = 0; k < count; ++k) {
             const Child &child = next[std::size_t(k)];
@@ -287,8 +288,15 @@ Solver::Solver(std::shared_ptr<const PatternTables> tables)
     : m_tables(std::move(tables))
 {}
 
-int Solver::lowerBound(const board::Board &board) const
+bool Solver::handles(const board::Board &board)
 {
+    return board.grid() == Grid;
+}
+
+std::optional<int> Solver::lowerBound(const board::Board &board) const
+{
+    if (!handles(board))
+        return std::nullopt;
     return Search(*m_tables, board, nullptr).bound();
 }
 
@@ -296,7 +304,7 @@ std::optional<Solution> Solver::solve(const board::Board &board,
                                       const std::atomic<bool> *cancel) const
 {
     // on an unsolvable board the search would deepen for ever
-    if (!game::isSolvable(board))
+    if (!handles(board) || !game::isSolvable(board))
         return std::nullopt;
     return Search(*m_tables, board, cancel).run();
 }

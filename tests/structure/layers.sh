@@ -5,19 +5,21 @@
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
+# grid, the board's geometry, lies below every other layer: any of them may include it.
 declare -A allowed=(
-    [files]=""
-    [resources]=""
-    [widgets]="resources"
-    [game]=""
-    [setformat]="files"
-    [sound]=""
-    [picturesets]="files setformat game widgets"
-    [records]="files"
-    [dialogs]="widgets resources records"
-    [app]="widgets resources game setformat sound picturesets dialogs records"
-    [mkset]="files setformat"
-    [fuzz]="setformat game mkset picturesets records"
+    [grid]=""
+    [files]="grid"
+    [resources]="grid"
+    [widgets]="grid resources"
+    [game]="grid"
+    [setformat]="grid files"
+    [sound]="grid"
+    [picturesets]="grid files setformat game widgets"
+    [records]="grid files"
+    [dialogs]="grid widgets resources records"
+    [app]="grid widgets resources game setformat sound picturesets dialogs records"
+    [mkset]="grid files setformat"
+    [fuzz]="grid setformat game mkset picturesets records"
 )
 
 status=0
