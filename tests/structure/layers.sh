@@ -8,16 +8,17 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # grid, the board's geometry, lies below every other layer: any of them may include it.
 declare -A allowed=(
     [grid]=""
+    [files]="grid"
     [resources]="grid"
     [widgets]="grid resources"
     [game]="grid"
-    [setformat]="grid"
+    [setformat]="grid files"
     [sound]="grid"
-    [picturesets]="grid setformat game widgets"
-    [records]="grid"
+    [picturesets]="grid files setformat game widgets"
+    [records]="grid files"
     [dialogs]="grid widgets resources records"
     [app]="grid widgets resources game setformat sound picturesets dialogs records"
-    [mkset]="grid setformat"
+    [mkset]="grid files setformat"
     [fuzz]="grid setformat game mkset picturesets records"
 )
 
