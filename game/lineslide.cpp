@@ -27,9 +27,10 @@ std::vector<int> lineTowardsGap(const Board &board, int p)
         step = p > gap ? grid.side() : -grid.side();
     else
         return {};
+    const int length = (p - gap) / step;
     std::vector<int> line;
-    for (int q = gap + step; q != p + step; q += step)
-        line.push_back(q);
+    for (int i = 1; i <= length; ++i)
+        line.push_back(gap + i * step);
     return line;
 }
 
