@@ -48,7 +48,7 @@ void GameModel::start(const board::TileDraw &draw)
         m_board = board::solvableShuffled(draw, m_board.grid());
     else
         m_board = board::shuffled(draw, m_board.grid());
-    m_steps.clear();
+    m_gapsBefore.clear();
     m_hintUsed = false;
     m_undoUsed = false;
     m_playing = true;
@@ -69,7 +69,7 @@ ClickOutcome GameModel::click(int p)
         line = {p};
     if (line.empty())
         return refusedClick();
-    m_steps.push_back({p, positionOf(m_board.grid().gapTile())});
+    m_gapsBefore.push_back(positionOf(m_board.grid().gapTile()));
     // speed-solvers count every tile of a line as a move
     for (std::size_t i = 0; i < line.size(); ++i)
         m_moves = gamerules::nextMoveCount(m_moves);
@@ -100,14 +100,12 @@ ClickOutcome GameModel::undo()
 {
     if (!m_playing)
         return {};
-    if (m_steps.empty())
+    if (m_gapsBefore.empty())
         return refusedClick();
-    const Step last = m_steps.back();
-    m_steps.pop_back();
+    const int gapBefore = m_gapsBefore.back();
+    m_gapsBefore.pop_back();
     m_undoUsed = true;
-    // the gap stands on the clicked cell now: the line slides back as a click on the cell
-    // the gap came from would push it
-    const std::vector<int> line = board::lineTowardsGap(m_board, last.gap);
+    const std::vector<int> line = board::lineTowardsGap(m_board, gapBefore);
     for (std::size_t i = 0; i < line.size(); ++i)
         m_moves = gamerules::previousMoveCount(m_moves);
     return slideLine(line);
@@ -170,7 +168,7 @@ Result GameModel::giveUp() const
 
 void GameModel::endGame()
 {
-    m_steps.clear();
+    m_gapsBefore.clear();
     m_moves = 0;
     m_seconds = 0;
     m_playing = false;

@@ -137,12 +137,6 @@ public:
     CellFacts cellAt(int p) const;
 
 private:
-    // A slide as Undo keeps it: the clicked cell and the cell the gap stood on.
-    struct Step {
-        int clicked;
-        int gap;
-    };
-
     void endGame();
     // The tiles on these positions, in turn, each into the gap beside it, as one slide.
     ClickOutcome slideLine(const std::vector<int> &line);
@@ -151,8 +145,9 @@ private:
     bool m_playing = false;
     std::int32_t m_seconds = 0;
     std::int16_t m_moves = 0;
-    // The slides of this game in order, for Undo.
-    std::vector<Step> m_steps;
+    // For Undo, the cell the gap stood on before each slide of this game, in order: the
+    // gap stands on the clicked cell after it, so a click there would push the line back.
+    std::vector<int> m_gapsBefore;
     bool m_lineSlides = false;
     bool m_solvableDealsOnly = false;
     bool m_hintUsed = false;
