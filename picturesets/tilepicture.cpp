@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturesets/tilepicture.h"
 
+#include "files/regularfile.h"
 #include "picturesets/bitmapreader.h"
 #include "picturesets/otherpicture.h"
 #include "picturesets/picturememory.h"
-#include "setformat/regularfile.h"
 
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -21,7 +21,7 @@ constexpr int MostReadingThreads = 4;
 
 std::optional<QImage> readTilePicture(const QString &path, QSize size)
 {
-    const auto file = openRegularFile(path);
+    const auto file = files::openRegularFile(path);
     if (!file)
         return std::nullopt;
     if (looksLikeBitmap(*file))

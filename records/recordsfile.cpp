@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/recordsfile.h"
 
+#include "files/regularfile.h"
 #include "records/ranking.h"
 
 #include <QFile>
@@ -8,13 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace records {
 
@@ -156,34 +153,28 @@ ReadResult fromJson(const QByteArray &json)
 
 ReadResult readFile(const QString &path)
 {
-    // not blocking on open, so a FIFO in the data folder cannot hold the game up
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return {};
-        return {FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno))};
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    // not waiting on the open, so a FIFO in the data folder cannot hold the game up
+    files::RegularFile file(QFile::encodeName(path));
+    const std::optional<QByteArray> bytes = file.read(MaxFileSize, files::Limit::Whole);
+    if (bytes)
+        return fromJson(*bytes);
+    const files::FileError failure = file.error();
+    switch (failure.kind) {
+    case files::FileError::Kind::Missing:
+        return {};
+    case files::FileError::Kind::TooLarge:
+        return {FileState::TooLarge, {}, {}};
+    case files::FileError::Kind::NotRegular:
         return {FileState::Unreadable, {}, {}}; // no error: not a regular file
+    case files::FileError::Kind::CannotRead:
+        return {FileState::Unreadable, {}, failure.systemText()}; // as QFile worded it
+    case files::FileError::Kind::None:
+    case files::FileError::Kind::CannotOpen:
+    case files::FileError::Kind::CutOff:
+        break;
     }
-    if (status.st_size > MaxFileSize) {
-        ::close(fd);
-        return {FileState::TooLarge, {}, {}};
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {FileState::Unreadable, {}, file.errorString()};
-    }
-    // the file may grow while it is read: one byte more tells
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {FileState::Unreadable, {}, file.errorString()};
-    if (bytes.size() > MaxFileSize)
-        return {FileState::TooLarge, {}, {}};
-    return fromJson(bytes);
+    // in the words of the C library, which the store uses for everything it is refused
+    return {FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(failure.code))};
 }
 
 } // namespace records
