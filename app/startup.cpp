@@ -133,10 +133,13 @@ void centreOnScreen(QWidget &window)
 
 QIcon applicationIcon()
 {
+    // Kept as the resource's own unpremultiplied pixels, which is what X11 takes: no
+    // copy is made for the icon, nor converted back when the window sends it.
     QIcon icon;
     for (const int size : IconSizes::Sizes)
         icon.addPixmap(QPixmap::fromImage(
-            rawPicture(QStringLiteral(":/appicon/%1.argb").arg(size).toLatin1().constData())));
+            rawPicture(QStringLiteral(":/appicon/%1.argb").arg(size).toLatin1().constData()),
+            Qt::NoFormatConversion));
     return icon;
 }
 
