@@ -18,6 +18,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace startup {
 
@@ -39,13 +41,13 @@ QByteArray shownVariable(const char *name)
     return qEnvironmentVariableIsSet(name) ? '"' + qgetenv(name) + '"' : QByteArray("unset");
 }
 
-// Waits for the window's first paint, then loads the back-end from the event loop,
-// after the painted frame has gone to the screen.
+// Waits for the window's first paint, then does its job from the event loop, after
+// the painted frame has gone to the screen.
 class FirstPaintWatcher : public QObject {
 public:
-    FirstPaintWatcher(QWidget &window, MediaPlayer &player)
+    FirstPaintWatcher(QWidget &window, std::function<void()> job)
         : QObject(&window)
-        , m_player(player)
+        , m_job(std::move(job))
     {
         window.installEventFilter(this);
     }
@@ -55,7 +57,7 @@ public:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                m_player.loadBackend(datafolders::cuePlayerPlugin());
+                m_job();
                 deleteLater();
             });
         }
@@ -63,7 +65,7 @@ public:
     }
 
 private:
-    MediaPlayer &m_player;
+    std::function<void()> m_job;
 };
 
 } // namespace
@@ -119,10 +121,9 @@ QString applicationTitle()
 void configureApplication(QApplication &application)
 {
     // No display name: Qt would append it to every window title.
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-    QApplication::setApplicationVersion(QStringLiteral(QUADRELLE_VERSION));
-    QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    application.setWindowIcon(applicationIcon());
+    application.setApplicationName(QString::fromUtf8(ApplicationTitle));
+    application.setApplicationVersion(QStringLiteral(QUADRELLE_VERSION));
+    application.setDesktopFileName(QString::fromLatin1(ApplicationId));
     fonts::installSubstitutes();
 }
 
@@ -143,12 +144,15 @@ QIcon applicationIcon()
     return icon;
 }
 
-void loadCuePlayerAfterFirstPaint(QWidget &mainWindow)
+void finishAfterFirstPaint(QWidget &mainWindow)
 {
     auto *const player = mainWindow.findChild<MediaPlayer *>(QStringLiteral("MediaPlayer1"),
                                                              Qt::FindDirectChildrenOnly);
-    if (player)
-        new FirstPaintWatcher(mainWindow, *player);
+    new FirstPaintWatcher(mainWindow, [player] {
+        QApplication::setWindowIcon(applicationIcon());
+        if (player)
+            player->loadBackend(datafolders::cuePlayerPlugin());
+    });
 }
 
 } // namespace startup
