@@ -5,6 +5,7 @@
 #include "app/tiledirectory.h"
 #include "game/gamemodel.h"
 #include "records/recordstore.h"
+#include "widgets/windowondemand.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -43,8 +44,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The secondary windows are made after this one; they are only used once shown.
-    void attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3);
+    // The secondary windows, made by their owner when first shown.
+    void attachSecondaryWindows(WindowOnDemand<TAboutBox> aboutBox, WindowOnDemand<TForm2> form2,
+                                WindowOnDemand<TForm3> form3);
 
     // The components the window owns, in the order they were made.
     int componentCount() const { return static_cast<int>(m_components.size()); }
@@ -199,9 +201,9 @@ private:
     WindowTimer *Timer1 = nullptr;
     OpenDialog *OpenDialog1 = nullptr;
 
-    TAboutBox *AboutBox = nullptr;
-    TForm2 *Form2 = nullptr;
-    TForm3 *Form3 = nullptr;
+    WindowOnDemand<TAboutBox> AboutBox;
+    WindowOnDemand<TForm2> Form2;
+    WindowOnDemand<TForm3> Form3;
 
     // The best times and counts, and what the game being played adds to them.
     QAction *BestTimes1 = nullptr;
