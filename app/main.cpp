@@ -31,7 +31,7 @@ int runGame(int argc, char *argv[])
     ProgramWindows windows;
     startup::centreOnScreen(windows.form1());
     windows.form1().setWindowIconText(startup::applicationTitle());
-    startup::loadCuePlayerAfterFirstPaint(windows.form1());
+    startup::finishAfterFirstPaint(windows.form1());
     windows.form1().show();
     return application.exec();
 }

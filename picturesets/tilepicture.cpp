@@ -6,6 +6,7 @@
 #include "picturesets/otherpicture.h"
 #include "picturesets/picturememory.h"
 
+#include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -16,6 +17,18 @@ namespace {
 // Reading is mostly waiting for the disk and walking rows: beyond a few threads more
 // only add stacks and allocator arenas.
 constexpr int MostReadingThreads = 4;
+// Files this small in all (the bundled set's sixteen bitmaps are 300 KB) are read on
+// the calling thread: starting the readers would take longer than the reading, and
+// each would leave an allocator arena behind.
+constexpr qint64 MostBytesReadInline = 512 * 1024;
+
+qint64 bytesOnDisk(const QStringList &paths)
+{
+    qint64 bytes = 0;
+    for (const QString &path : paths)
+        bytes += QFileInfo(path).size();
+    return bytes;
+}
 
 } // namespace
 
@@ -33,6 +46,12 @@ std::vector<std::optional<QImage>> readTilePictures(const QStringList &paths, QS
 {
     keepPicturesOutOfArenas();
     std::vector<std::optional<QImage>> pictures;
+    if (bytesOnDisk(paths) <= MostBytesReadInline) {
+        pictures.reserve(static_cast<std::size_t>(paths.size()));
+        for (const QString &path : paths)
+            pictures.push_back(readTilePicture(path, size));
+        return pictures;
+    }
     {
         // A pool of the load's own: its threads end with it, so no idle thread keeps a
         // stack, and the allocator's arenas of those threads hold only freed memory.

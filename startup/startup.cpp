@@ -20,6 +20,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace startup {
 
@@ -41,13 +43,13 @@ QByteArray shownVariable(const char *name)
     return qEnvironmentVariableIsSet(name) ? '"' + qgetenv(name) + '"' : QByteArray("unset");
 }
 
-// Waits for the window's first paint, then loads the back-end from the event loop,
-// after the painted frame has gone to the screen.
+// Waits for the window's first paint, then does its job from the event loop, after
+// the painted frame has gone to the screen.
 class FirstPaintWatcher : public QObject {
 public:
-    FirstPaintWatcher(QWidget &window, MediaPlayer &player)
+    FirstPaintWatcher(QWidget &window, std::function<void()> job)
         : QObject(&window)
-        , m_player(player)
+        , m_job(std::move(job))
     {
         window.installEventFilter(this);
     }
@@ -57,7 +59,7 @@ public:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                m_player.loadBackend(datafolders::cuePlayerPlugin());
+                m_job();
                 deleteLater();
             });
         }
@@ -65,7 +67,7 @@ public:
     }
 
 private:
-    MediaPlayer &m_player;
+    std::function<void()> m_job;
 };
 
 } // namespace
@@ -121,10 +123,9 @@ QString applicationTitle()
 void configureApplication(QApplication &application)
 {
     // No display name: Qt would append it to every window title.
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
-    QApplication::setApplicationVersion(QString::fromLatin1(config::Version));
-    QApplication::setDesktopFileName(QString::fromLatin1(config::ApplicationId));
-    application.setWindowIcon(applicationIcon());
+    application.setApplicationName(QString::fromUtf8(ApplicationTitle));
+    application.setApplicationVersion(QString::fromLatin1(config::Version));
+    application.setDesktopFileName(QString::fromLatin1(config::ApplicationId));
     fonts::installSubstitutes();
 }
 
@@ -135,19 +136,25 @@ void centreOnScreen(QWidget &window)
 
 QIcon applicationIcon()
 {
+    // Kept as the resource's own unpremultiplied pixels, which is what X11 takes: no
+    // copy is made for the icon, nor converted back when the window sends it.
     QIcon icon;
     for (const int size : IconSizes::Sizes)
         icon.addPixmap(QPixmap::fromImage(
-            rawPicture(QStringLiteral(":/appicon/%1.argb").arg(size).toLatin1().constData())));
+            rawPicture(QStringLiteral(":/appicon/%1.argb").arg(size).toLatin1().constData()),
+            Qt::NoFormatConversion));
     return icon;
 }
 
-void loadCuePlayerAfterFirstPaint(QWidget &mainWindow)
+void finishAfterFirstPaint(QWidget &mainWindow)
 {
     auto *const player = mainWindow.findChild<MediaPlayer *>(QStringLiteral("MediaPlayer1"),
                                                              Qt::FindDirectChildrenOnly);
-    if (player)
-        new FirstPaintWatcher(mainWindow, *player);
+    new FirstPaintWatcher(mainWindow, [player] {
+        QApplication::setWindowIcon(applicationIcon());
+        if (player)
+            player->loadBackend(datafolders::cuePlayerPlugin());
+    });
 }
 
 } // namespace startup

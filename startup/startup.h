@@ -40,7 +40,7 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-// The name the desktop lists the program under, its icon, fonts and image limits.
+// The name the desktop lists the program under, its fonts and image limits.
 void configureApplication(QApplication &application);
 
 // Centres a window that has not been shown yet on its screen, and again, frame
@@ -50,9 +50,10 @@ void centreOnScreen(QWidget &window);
 // The program icon at every size of IconSizes::Sizes, as scaled at build time.
 QIcon applicationIcon();
 
-// Loads the sound back-end into the window's cue player once the window has been
-// painted for the first time, so the sound libraries stay out of the way to the
-// first frame. Cues asked for before then are not heard.
-void loadCuePlayerAfterFirstPaint(QWidget &mainWindow);
+// Once the window has been painted for the first time, gives the program its icon
+// (and so every window its icon on the desktop) and loads the sound back-end into the
+// window's cue player: neither shows in the first frame, and the icon's pixels and
+// the sound libraries would only hold it up. Cues asked for before then are not heard.
+void finishAfterFirstPaint(QWidget &mainWindow);
 
 } // namespace startup

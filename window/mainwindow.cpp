@@ -237,11 +237,12 @@ void TForm1::bindEvents()
             });
 }
 
-void TForm1::attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3)
+void TForm1::attachSecondaryWindows(WindowOnDemand<TAboutBox> aboutBox,
+                                    WindowOnDemand<TForm2> form2, WindowOnDemand<TForm3> form3)
 {
-    AboutBox = aboutBox;
-    Form2 = form2;
-    Form3 = form3;
+    AboutBox = std::move(aboutBox);
+    Form2 = std::move(form2);
+    Form3 = std::move(form3);
 }
 
 Panel *TForm1::tilePanel(int tile) const

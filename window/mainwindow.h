@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/windowondemand.h"
 #include "window/gamecontroller.h"
 #include "window/tiledirectory.h"
 
@@ -27,16 +28,15 @@ class TForm3;
 class ToolBar;
 class WindowTimer;
 
-// The main window: tool bar, board, status bar and menu. It holds the actions and
-// menus and connects them to the parts that do the work; its handlers delegate to
-// them. It is laid out in screen pixels and never scaled.
+// The main window, in screen pixels and never scaled: its actions and menus, connected
+// to the parts that do the work (board view, counters, hint, pictures, records).
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
-
-    // The secondary windows are made after this one; they are only used once shown.
-    void attachSecondaryWindows(TAboutBox *aboutBox, TForm2 *form2, TForm3 *form3);
+    // The secondary windows, made by their owner when first shown.
+    void attachSecondaryWindows(WindowOnDemand<TAboutBox> aboutBox, WindowOnDemand<TForm2> form2,
+                                WindowOnDemand<TForm3> form3);
 
     // The components the window owns, in the order they were made.
     int componentCount() const { return static_cast<int>(m_components.size()); }
@@ -113,7 +113,7 @@ private:
     PictureSource *m_pictures = nullptr;
     RecordKeeper *m_records = nullptr;
     QString SoundDir; // the cues' folder, looked up at every activation
-    TAboutBox *AboutBox = nullptr;
-    TForm2 *Form2 = nullptr;
-    TForm3 *Form3 = nullptr;
+    WindowOnDemand<TAboutBox> AboutBox;
+    WindowOnDemand<TForm2> Form2;
+    WindowOnDemand<TForm3> Form3;
 };

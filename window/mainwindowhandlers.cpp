@@ -25,14 +25,14 @@
 
 namespace {
 
-void showResult(TForm2 *Form2, const game::Result &result)
+void showResult(TForm2 &dialog, const game::Result &result)
 {
     const QString headline = GameWords::headline(result);
-    Form2->label1()->setCaption(headline);
-    Form2->label2()->setCaption(GameWords::timeLine(result.seconds));
+    dialog.label1()->setCaption(headline);
+    dialog.label2()->setCaption(GameWords::timeLine(result.seconds));
     // The title bar stays empty, so the headline names the dialog for a screen reader,
     // which reads it and then the time line, a label of its own, when the dialog opens.
-    Form2->setAccessibleName(headline);
+    dialog.setAccessibleName(headline);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void TForm1::Check()
         return;
     m_records->ended(records::Outcome::Won, played);
     Sound(win->cue);
-    showResult(Form2, *win);
+    showResult(*Form2, *win);
     m_view->setGapShown(true);
     Timer1->setInterval(0);
     m_client->cellsChanged();
@@ -199,7 +199,7 @@ void TForm1::GiveUp2Click()
     m_hint->cancel();
     const game::Result result = m_game->giveUp();
     Sound(result.cue);
-    showResult(Form2, result);
+    showResult(*Form2, result);
     m_records->ended(records::Outcome::GivenUp);
     // the clock goes on behind the dialog: the game runs until it closes
     Form2->exec();
