@@ -19,9 +19,10 @@ public:
     explicit BestTimesWindow(QWidget *parent = nullptr);
 
     // fileUnreadable: the records file could not be read, so nothing shows; it is
-    // set aside when the next game ends.
+    // set aside when the next game ends. Only the records of boards of that side show.
     void showRecords(const records::Records &records, const QString &currentPicture,
-                     const std::optional<records::Win> &latest, bool fileUnreadable);
+                     const std::optional<records::Win> &latest, bool fileUnreadable,
+                     int side = grid::Standard.side());
 
 Q_SIGNALS:
     void clearConfirmed();

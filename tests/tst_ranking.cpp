@@ -104,7 +104,7 @@ void TestRanking::keepsTheTenBest()
     Records records;
     for (int i = wins - 1; i >= 0; --i)
         records::add(records, ended("a", Outcome::Won, win("a", 100 + i, 5)));
-    const auto &picture = records.pictures.at(QStringLiteral("a"));
+    const auto &picture = records.puzzles.at({QStringLiteral("a"), 4});
     QCOMPARE(picture.best.size(), kept);
     QCOMPARE(picture.best.constFirst().seconds, 100);
     QCOMPARE(picture.best.constLast().seconds, slowestKept);
@@ -138,20 +138,20 @@ void TestRanking::countsEachWayAGameEnds()
     Records records;
     // a finished win on another picture stays as it was
     records::add(records, ended("other", Outcome::Won, win("other", 5, 5)));
-    const auto other = records.pictures.at(QStringLiteral("other"));
+    const auto other = records.puzzles.at({QStringLiteral("other"), 4});
     std::optional<Win> played;
     if (outcome == Outcome::Won)
         played = win("", 42, 7); // the picture comes from the game
     records::add(records, ended("a", outcome, played, unsolvable));
-    QCOMPARE(records.pictures.at(QStringLiteral("a")).tally, tally);
-    QCOMPARE(records.pictures.at(QStringLiteral("a")).best.size(), bestKept);
+    QCOMPARE(records.puzzles.at({QStringLiteral("a"), 4}).tally, tally);
+    QCOMPARE(records.puzzles.at({QStringLiteral("a"), 4}).best.size(), bestKept);
     if (bestKept)
-        QCOMPARE(records.pictures.at(QStringLiteral("a")).best.constFirst().picture,
+        QCOMPARE(records.puzzles.at({QStringLiteral("a"), 4}).best.constFirst().picture,
                  QStringLiteral("a"));
-    QCOMPARE(records.pictures.at(QStringLiteral("other")), other);
+    QCOMPARE(records.puzzles.at({QStringLiteral("other"), 4}), other);
     Tally sum = tally;
     sum += Tally{1, 1, 0, 0};
-    QCOMPARE(records::overallTally(records), sum);
+    QCOMPARE(records::overallTally(records, 4), sum);
 }
 
 void TestRanking::overallTakesTheBestOfEveryPicture()
@@ -168,10 +168,10 @@ void TestRanking::overallTakesTheBestOfEveryPicture()
     for (int seconds = 1; seconds <= 10; ++seconds)
         expected
             << QStringLiteral("%1 %2s 1m +0").arg(QChar(u'a' + (seconds - 1) % 3)).arg(seconds);
-    QCOMPARE(described(records::bestOverall(records)), expected);
-    QCOMPARE(records::overallTally(records), (Tally{36, 36, 0, 0}));
+    QCOMPARE(described(records::bestOverall(records, 4)), expected);
+    QCOMPARE(records::overallTally(records, 4), (Tally{36, 36, 0, 0}));
     for (const char *picture : {"a", "b", "c"})
-        QCOMPARE(records.pictures.at(QString::fromLatin1(picture)).best.size(), 10);
+        QCOMPARE(records.puzzles.at({QString::fromLatin1(picture), 4}).best.size(), 10);
 }
 
 QTEST_APPLESS_MAIN(TestRanking)

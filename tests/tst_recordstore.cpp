@@ -86,7 +86,7 @@ void TestRecordStore::roundTrip()
         "unsolvable": 0, "extra": "ignored", "best": [{"seconds": 7, "moves": 9,
         "date": "2026-05-01T14:30:15.250+02:00", "hint": false, "undo": true}]}]})");
     QCOMPARE(byHand.state, FileState::Readable);
-    QCOMPARE(byHand.records.pictures.at(QStringLiteral("/a.LST")).best.constFirst().date, Day);
+    QCOMPARE(byHand.records.puzzles.at({QStringLiteral("/a.LST"), 4}).best.constFirst().date, Day);
     QCOMPARE(records::fromJson(records::toJson(byHand.records)).records, byHand.records);
 
     RecordStore store(m_folder);
@@ -97,7 +97,7 @@ void TestRecordStore::roundTrip()
     }
     const auto loaded = store.load();
     QCOMPARE(loaded.state, FileState::Readable);
-    const auto &kept = loaded.records.pictures.at(QStringLiteral("/a.LST"));
+    const auto &kept = loaded.records.puzzles.at({QStringLiteral("/a.LST"), 4});
     QCOMPARE(kept.tally, (records::Tally{2, 1, 1, 1}));
     QCOMPARE(kept.best, QList<Win>{*wonOn(QStringLiteral("/a.LST"), 10, 11, true, true).win});
 }
@@ -128,7 +128,7 @@ void TestRecordStore::firstChangeMakesTheFolderAndOneFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QVERIFY(text.contains("\"format\": \"quadrelle-records\""));
-    QVERIFY(text.contains("\"version\": 1"));
+    QVERIFY(text.contains("\"version\": 2"));
 }
 
 // Each game adds to what the file holds when it ends, not to what it read before.
@@ -143,9 +143,9 @@ void TestRecordStore::twoStoresKeepEachOthersResults()
                  records::SaveFailure::None);
     }
     const Records kept = first.load().records;
-    QCOMPARE(kept.pictures.at(QStringLiteral("/a.LST")).tally.won, 5);
-    QCOMPARE(kept.pictures.at(QStringLiteral("/b.LST")).tally.won, 5);
-    QCOMPARE(records::bestOverall(kept).size(), 10);
+    QCOMPARE(kept.puzzles.at({QStringLiteral("/a.LST"), 4}).tally.won, 5);
+    QCOMPARE(kept.puzzles.at({QStringLiteral("/b.LST"), 4}).tally.won, 5);
+    QCOMPARE(records::bestOverall(kept, 4).size(), 10);
 }
 
 void TestRecordStore::badFileIsKeptAsideNeverOverwritten_data()
@@ -166,7 +166,7 @@ void TestRecordStore::badFileIsKeptAsideNeverOverwritten_data()
         {"fraction of a move", "\"moves\": 40", "\"moves\": 40.5", FileState::Corrupt},
         {"number for a flag", "\"hint\": false", "\"hint\": 0", FileState::Corrupt},
         {"impossible date", "2026-05-01", "2026-13-01", FileState::Corrupt},
-        {"newer version", "\"version\": 1", "\"version\": 2", FileState::Newer},
+        {"newer version", "\"version\": 2", "\"version\": 3", FileState::Newer},
     };
     for (const auto &edit : edits) {
         QByteArray bytes = valid;
@@ -221,7 +221,7 @@ void TestRecordStore::badFileIsKeptAsideNeverOverwritten()
 
     const auto read = store.load();
     QCOMPARE(read.state, state);
-    QVERIFY(read.records.pictures.empty());
+    QVERIFY(read.records.puzzles.empty());
     QCOMPARE(snapshot(m_folder), before);
 
     const auto saved = store.add(wonOn(QStringLiteral("/new.LST"), 5, 6));
@@ -242,8 +242,8 @@ void TestRecordStore::badFileIsKeptAsideNeverOverwritten()
                  before.value(QStringLiteral("records.json")));
     const auto now = store.load();
     QCOMPARE(now.state, FileState::Readable);
-    QCOMPARE(now.records.pictures.size(), std::size_t(1));
-    QCOMPARE(now.records.pictures.at(QStringLiteral("/new.LST")).tally.won, 1);
+    QCOMPARE(now.records.puzzles.size(), std::size_t(1));
+    QCOMPARE(now.records.puzzles.at({QStringLiteral("/new.LST"), 4}).tally.won, 1);
 
     // once aside, it stays aside: the next game finds a good file
     const auto next = store.add(wonOn(QStringLiteral("/new.LST"), 4, 6));
@@ -259,7 +259,7 @@ void TestRecordStore::clearEmptiesTheRecords()
     QCOMPARE(cleared.failure, records::SaveFailure::None);
     const auto read = store.load();
     QCOMPARE(read.state, FileState::Readable);
-    QVERIFY(read.records.pictures.empty());
+    QVERIFY(read.records.puzzles.empty());
 }
 
 QTEST_GUILESS_MAIN(TestRecordStore)
