@@ -79,7 +79,7 @@ struct GameEnd {
     QString picture;
     bool unsolvableDeal = false;
     Outcome outcome = Outcome::Left;
-    std::optional<Win> win; // with Won: its time, moves, date and help
+    std::optional<Win> win;           // with Won: its time, moves, date and help
     int side = grid::Standard.side(); // of the board the game was played on
 };
 

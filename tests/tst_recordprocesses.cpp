@@ -24,8 +24,7 @@ using tracedrun::Run;
 // a write that loses or mixes up the side shows.
 constexpr int NewSide = 5;
 
-QStringList writerArguments(const QString &folder, const QString &picture, int count,
-                            int side = 4)
+QStringList writerArguments(const QString &folder, const QString &picture, int count, int side = 4)
 {
     return {folder, picture, QString::number(count), QString::number(side)};
 }
@@ -193,7 +192,8 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
             const bool oldOne = left == old;
             // the old records kept, as 4 x 4, beside the new win on its own side
             const bool newOne =
-                read.state == FileState::Readable && read.records.puzzles.size() == std::size_t(1 + hadOld) &&
+                read.state == FileState::Readable &&
+                read.records.puzzles.size() == std::size_t(1 + hadOld) &&
                 read.records.puzzles.count({QStringLiteral("/new-0"), NewSide}) == 1 &&
                 (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1);
             // a damaged file is never lost: where it was, or set aside, perhaps before
