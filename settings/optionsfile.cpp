@@ -36,8 +36,8 @@ ReadResult bad()
 std::optional<int> side(const QJsonValue &value)
 {
     const double number = value.toDouble();
-    if (!value.isDouble() || std::floor(number) != number ||
-        number < grid::SquareGrid::MinSide || number > grid::SquareGrid::MaxSide)
+    if (!value.isDouble() || std::floor(number) != number || number < grid::SquareGrid::MinSide ||
+        number > grid::SquareGrid::MaxSide)
         return std::nullopt;
     return int(number);
 }

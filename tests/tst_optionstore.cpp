@@ -52,6 +52,7 @@ private Q_SLOTS:
     void badFileStaysUntilAChangeReplacesItWhole();
     void keepsTheKeysOfALaterVersion();
     void lastChangeWinsWhole();
+    void clearsOnlyADeadGamesNewFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -76,17 +77,16 @@ void TestOptionStore::reads_data()
     QTest::newRow("bad JSON") << QByteArray(R"({"boardSide": 5,)") << FileState::Bad << defaults;
     QTest::newRow("not an object") << QByteArray("[5, true]") << FileState::Bad << defaults;
     QTest::newRow("a number") << QByteArray("5") << FileState::Bad << defaults;
-    QTest::newRow("empty object: every default") << QByteArray("{}") << FileState::Readable
-                                                 << defaults;
-    QTest::newRow("every option")
-        << QByteArray(R"({"boardSide": 7, "slideWholeLines": true,
+    QTest::newRow("empty object: every default")
+        << QByteArray("{}") << FileState::Readable << defaults;
+    QTest::newRow("every option") << QByteArray(R"({"boardSide": 7, "slideWholeLines": true,
             "picturesOnEveryTile": true, "solvableDealsOnly": true})")
-        << FileState::Readable << Everything;
+                                  << FileState::Readable << Everything;
     QTest::newRow("some options, the others default")
         << QByteArray(R"({"boardSide": 10, "solvableDealsOnly": true})") << FileState::Readable
         << Options{10, false, false, true};
-    QTest::newRow("smallest side") << QByteArray(R"({"boardSide": 3})") << FileState::Readable
-                                   << withSide(3);
+    QTest::newRow("smallest side")
+        << QByteArray(R"({"boardSide": 3})") << FileState::Readable << withSide(3);
     QTest::newRow("extra keys")
         << QByteArray(R"({"theme": "dark", "boardSide": 6, "sound": {"volume": 3}})")
         << FileState::Readable << withSide(6);
@@ -281,6 +281,29 @@ void TestOptionStore::lastChangeWinsWhole()
     // the first game's next change is its own whole again
     QVERIFY(first.change(Options{5, true, true, true}).written);
     QCOMPARE(OptionStore(m_folder).load(), (Options{5, true, true, true}));
+}
+
+// What a game killed before its rename leaves goes with the next change once it is old;
+// a young one may be another game's, about to be renamed, and stays.
+void TestOptionStore::clearsOnlyADeadGamesNewFile()
+{
+    OptionStore store(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    const QString dead = store.filePath() + QStringLiteral(".Ab1cD2");
+    const QString live = store.filePath() + QStringLiteral(".Ef3gH4");
+    const QString mine = QDir(m_folder).filePath(QStringLiteral("settings.json.keep"));
+    for (const QString &path : {dead, live, mine})
+        writeFile(path, settings::toJson(withSide(9)));
+    for (const QString &path : {dead, mine}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-61),
+                                 QFileDevice::FileModificationTime));
+    }
+    QVERIFY(store.change(withSide(5)).written);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.Ef3gH4"),
+                          QStringLiteral("settings.json.keep")}));
 }
 
 QTEST_GUILESS_MAIN(TestOptionStore)

@@ -148,84 +148,64 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
     prepare(m_folder);
     const bool hadOld = before == QLatin1String("good") || before == QLatin1String("version 1");
 
-    // which calls of each step the write makes: those from the first that names the folder
-    const QString log = m_dir->filePath(QStringLiteral("steps.log"));
-    QCOMPARE(traced({QStringLiteral("-e"), QStringLiteral("trace=") + WriteSteps.join(u','),
-                     QStringLiteral("-o"), log},
-                    m_folder, QStringLiteral("/new"))
-                 .exitCode,
-             0);
-    QMap<QString, int> calls;
-    QMap<QString, int> firstOfTheWrite;
-    bool writing = false;
-    const QRegularExpression call(QStringLiteral("^\\d+ +(\\w+)\\("));
-    for (const QByteArray &line : contents(log).split('\n')) {
-        const auto match = call.match(QString::fromUtf8(line));
-        if (!match.hasMatch())
-            continue;
-        writing = writing || line.contains(QFile::encodeName(m_folder));
-        const QString name = match.captured(1);
-        ++calls[name];
-        if (writing && !firstOfTheWrite.contains(name))
-            firstOfTheWrite[name] = calls[name];
-    }
-    QVERIFY2(firstOfTheWrite.contains(QStringLiteral("linkat")) &&
-                 firstOfTheWrite.contains(QStringLiteral("fdatasync")),
-             qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
+    // each call of each step the write makes: those from the first that names the folder
+    const auto steps =
+        tracedrun::writeSteps(QStringLiteral(QUADRELLE_RECORDWRITER), WriteSteps,
+                              writerArguments(m_folder, QStringLiteral("/new"), 1, NewSide),
+                              m_folder, m_dir->filePath(QStringLiteral("steps.log")));
+    QVERIFY(steps);
+    const QStringList made = tracedrun::callNames(*steps);
+    QVERIFY2(made.contains(QStringLiteral("linkat")) && made.contains(QStringLiteral("fdatasync")),
+             qPrintable(made.join(u' ')));
 
     int round = 0;
     int killed = 0;
-    for (auto it = firstOfTheWrite.cbegin(); it != firstOfTheWrite.cend(); ++it) {
-        for (int when = it.value(); when <= calls[it.key()]; ++when) {
-            const QString folder = m_dir->filePath(QStringLiteral("round%1").arg(++round));
-            prepare(folder);
-            const QString path = QDir(folder).filePath(QStringLiteral("records.json"));
-            const QByteArray old = contents(path);
-            const QString where = QStringLiteral("killed at %1 %2").arg(it.key()).arg(when);
-            const Run run =
-                traced(tracedrun::killedAt(it.key(), when), folder, QStringLiteral("/new"));
-            killed += run.exitCode == -1;
+    for (const auto &[name, when] : *steps) {
+        const QString folder = m_dir->filePath(QStringLiteral("round%1").arg(++round));
+        prepare(folder);
+        const QString path = QDir(folder).filePath(QStringLiteral("records.json"));
+        const QByteArray old = contents(path);
+        const QString where = QStringLiteral("killed at %1 %2").arg(name).arg(when);
+        const Run run = traced(tracedrun::killedAt(name, when), folder, QStringLiteral("/new"));
+        killed += run.exitCode == -1;
 
-            // the old file whole, or the new one whole
-            const QByteArray left = contents(path);
-            const auto read = records::fromJson(left);
-            const bool oldOne = left == old;
-            // the old records kept, as 4 x 4, beside the new win on its own side
-            const bool newOne =
-                read.state == FileState::Readable &&
-                read.records.puzzles.size() == std::size_t(1 + hadOld) &&
-                read.records.puzzles.count({QStringLiteral("/new-0"), NewSide}) == 1 &&
-                (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1);
-            // a damaged file is never lost: where it was, or set aside, perhaps before
-            // its successor came
-            const bool asideOnly = before == QLatin1String("damaged") && !QFile::exists(path);
-            QVERIFY2(oldOne || newOne || asideOnly,
-                     qPrintable(where + QStringLiteral(": ") + left));
-            if (before == QLatin1String("damaged") && !oldOne) {
-                const QStringList aside =
-                    QDir(folder).entryList({QStringLiteral("*.unreadable.json")});
-                QCOMPARE(aside.size(), 1);
-                QCOMPARE(contents(QDir(folder).filePath(aside.constFirst())), damaged);
-            }
-
-            // the next game writes at once: a dead game's lock holds nobody up
-            const Run next = write(folder, QStringLiteral("/next"));
-            QVERIFY2(next.exitCode == 0, qPrintable(where + QString::fromLocal8Bit(next.err)));
-            const auto after = RecordStore(folder).load();
-            QCOMPARE(after.state, FileState::Readable);
-            QVERIFY(after.records.puzzles.count({QStringLiteral("/next-0"), 4}) == 1);
-            QCOMPARE(after.records.puzzles.count({QStringLiteral("/new-0"), NewSide}),
-                     std::size_t(newOne));
-            // and nothing is left behind but the records and a damaged file set aside
-            QStringList expected{QStringLiteral("records.json")};
-            if (before == QLatin1String("damaged"))
-                expected.prepend(
-                    QDir(folder).entryList({QStringLiteral("*.unreadable.json")}).value(0));
-            QVERIFY2(entries(folder) == expected,
-                     qPrintable(where + QStringLiteral(": ") + entries(folder).join(u' ')));
+        // the old file whole, or the new one whole
+        const QByteArray left = contents(path);
+        const auto read = records::fromJson(left);
+        const bool oldOne = left == old;
+        // the old records kept, as 4 x 4, beside the new win on its own side
+        const bool newOne =
+            read.state == FileState::Readable &&
+            read.records.puzzles.size() == std::size_t(1 + hadOld) &&
+            read.records.puzzles.count({QStringLiteral("/new-0"), NewSide}) == 1 &&
+            (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1);
+        // a damaged file is never lost: where it was, or set aside, perhaps before
+        // its successor came
+        const bool asideOnly = before == QLatin1String("damaged") && !QFile::exists(path);
+        QVERIFY2(oldOne || newOne || asideOnly, qPrintable(where + QStringLiteral(": ") + left));
+        if (before == QLatin1String("damaged") && !oldOne) {
+            const QStringList aside = QDir(folder).entryList({QStringLiteral("*.unreadable.json")});
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(contents(QDir(folder).filePath(aside.constFirst())), damaged);
         }
+
+        // the next game writes at once: a dead game's lock holds nobody up
+        const Run next = write(folder, QStringLiteral("/next"));
+        QVERIFY2(next.exitCode == 0, qPrintable(where + QString::fromLocal8Bit(next.err)));
+        const auto after = RecordStore(folder).load();
+        QCOMPARE(after.state, FileState::Readable);
+        QVERIFY(after.records.puzzles.count({QStringLiteral("/next-0"), 4}) == 1);
+        QCOMPARE(after.records.puzzles.count({QStringLiteral("/new-0"), NewSide}),
+                 std::size_t(newOne));
+        // and nothing is left behind but the records and a damaged file set aside
+        QStringList expected{QStringLiteral("records.json")};
+        if (before == QLatin1String("damaged"))
+            expected.prepend(
+                QDir(folder).entryList({QStringLiteral("*.unreadable.json")}).value(0));
+        QVERIFY2(entries(folder) == expected,
+                 qPrintable(where + QStringLiteral(": ") + entries(folder).join(u' ')));
     }
-    qInfo("%d kills, at %s", round, qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
+    qInfo("%d kills, at %s", round, qPrintable(made.join(u' ')));
     QCOMPARE(killed, round);
 }
 

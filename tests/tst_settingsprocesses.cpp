@@ -59,8 +59,8 @@ bool whole(const Options &options)
 
 // The syscalls a write of the settings makes, each step a kill may fall on.
 const QStringList WriteSteps = {
-    QStringLiteral("mkdir"),     QStringLiteral("openat"), QStringLiteral("write"),
-    QStringLiteral("fdatasync"), QStringLiteral("fsync"),  QStringLiteral("linkat"),
+    QStringLiteral("mkdir"),     QStringLiteral("openat"),    QStringLiteral("write"),
+    QStringLiteral("fdatasync"), QStringLiteral("fsync"),     QStringLiteral("linkat"),
     QStringLiteral("rename"),    QStringLiteral("renameat2"),
 };
 
@@ -148,78 +148,58 @@ void TestSettingsProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
     };
     prepare(m_folder);
 
-    // which calls of each step the write makes: those from the first that names the folder
-    const QString log = m_dir->filePath(QStringLiteral("steps.log"));
-    QCOMPARE(tracedrun::traced(Writer,
-                               {QStringLiteral("-e"), QStringLiteral("trace=") + WriteSteps.join(u','),
-                                QStringLiteral("-o"), log},
-                               writerArguments(m_folder, NewSide, 1))
-                 .exitCode,
-             0);
-    QMap<QString, int> calls;
-    QMap<QString, int> firstOfTheWrite;
-    bool writing = false;
-    const QRegularExpression call(QStringLiteral("^\\d+ +(\\w+)\\("));
-    for (const QByteArray &line : contents(log).split('\n')) {
-        const auto match = call.match(QString::fromUtf8(line));
-        if (!match.hasMatch())
-            continue;
-        writing = writing || line.contains(QFile::encodeName(m_folder));
-        const QString name = match.captured(1);
-        ++calls[name];
-        if (writing && !firstOfTheWrite.contains(name))
-            firstOfTheWrite[name] = calls[name];
-    }
-    QVERIFY2(firstOfTheWrite.contains(QStringLiteral("linkat")) &&
-                 firstOfTheWrite.contains(QStringLiteral("fdatasync")),
-             qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
+    // each call of each step the write makes: those from the first that names the folder
+    const auto steps =
+        tracedrun::writeSteps(Writer, WriteSteps, writerArguments(m_folder, NewSide, 1), m_folder,
+                              m_dir->filePath(QStringLiteral("steps.log")));
+    QVERIFY(steps);
+    const QStringList made = tracedrun::callNames(*steps);
+    QVERIFY2(made.contains(QStringLiteral("linkat")) && made.contains(QStringLiteral("fdatasync")),
+             qPrintable(made.join(u' ')));
 
     int round = 0;
     int killed = 0;
-    for (auto it = firstOfTheWrite.cbegin(); it != firstOfTheWrite.cend(); ++it) {
-        for (int when = it.value(); when <= calls[it.key()]; ++when) {
-            const QString folder = m_dir->filePath(QStringLiteral("round%1").arg(++round));
-            prepare(folder);
-            const QString path = QDir(folder).filePath(QStringLiteral("settings.json"));
-            const QByteArray old = contents(path);
-            const QString where = QStringLiteral("killed at %1 %2").arg(it.key()).arg(when);
-            const Run run = tracedrun::traced(Writer, tracedrun::killedAt(it.key(), when),
-                                              writerArguments(folder, NewSide, 1));
-            killed += run.exitCode == -1;
+    for (const auto &[name, when] : *steps) {
+        const QString folder = m_dir->filePath(QStringLiteral("round%1").arg(++round));
+        prepare(folder);
+        const QString path = QDir(folder).filePath(QStringLiteral("settings.json"));
+        const QByteArray old = contents(path);
+        const QString where = QStringLiteral("killed at %1 %2").arg(name).arg(when);
+        const Run run = tracedrun::traced(Writer, tracedrun::killedAt(name, when),
+                                          writerArguments(folder, NewSide, 1));
+        killed += run.exitCode == -1;
 
-            // the old file whole, or the new one whole, with the later version's key
-            const QByteArray left = contents(path);
-            const auto read = settings::fromJson(left);
-            const bool oldOne = left == old && QFileInfo::exists(path) == !old.isEmpty();
-            const bool newOne =
-                read.state == FileState::Readable &&
-                read.options == Options{NewSide, true, false, true} &&
-                read.unknown.size() == int(later) &&
-                (!later || read.unknown.value(QStringLiteral("theme")) == QStringLiteral("dark"));
-            QVERIFY2(oldOne || newOne, qPrintable(where + QStringLiteral(": ") + left));
+        // the old file whole, or the new one whole, with the later version's key
+        const QByteArray left = contents(path);
+        const auto read = settings::fromJson(left);
+        const bool oldOne = left == old && QFileInfo::exists(path) == !old.isEmpty();
+        const bool newOne =
+            read.state == FileState::Readable &&
+            read.options == Options{NewSide, true, false, true} &&
+            read.unknown.size() == int(later) &&
+            (!later || read.unknown.value(QStringLiteral("theme")) == QStringLiteral("dark"));
+        QVERIFY2(oldOne || newOne, qPrintable(where + QStringLiteral(": ") + left));
 
-            // a new file killed before its rename: aged past a live write's, the next
-            // change clears it away
-            for (const QString &name : entries(folder)) {
-                if (name == QLatin1String("settings.json"))
-                    continue;
-                QVERIFY2(name.startsWith(QStringLiteral("settings.json.")) && name.size() == 20,
-                         qPrintable(where + QStringLiteral(": ") + name));
-                const timespec aged[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
-                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(QDir(folder).filePath(name)),
-                                     aged, 0),
-                         0);
-            }
-            const Run next = write(folder, 9);
-            QVERIFY2(next.exitCode == 0, qPrintable(where + QString::fromLocal8Bit(next.err)));
-            const auto after = settings::readFile(path);
-            QCOMPARE(after.state, FileState::Readable);
-            QCOMPARE(after.options, (Options{9, true, false, true}));
-            QVERIFY2(entries(folder) == QStringList{QStringLiteral("settings.json")},
-                     qPrintable(where + QStringLiteral(": ") + entries(folder).join(u' ')));
+        // a new file killed before its rename: aged past a live write's, the next
+        // change clears it away
+        for (const QString &name : entries(folder)) {
+            if (name == QLatin1String("settings.json"))
+                continue;
+            QVERIFY2(name.startsWith(QStringLiteral("settings.json.")) && name.size() == 20,
+                     qPrintable(where + QStringLiteral(": ") + name));
+            const timespec aged[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(QDir(folder).filePath(name)), aged, 0),
+                     0);
         }
+        const Run next = write(folder, 9);
+        QVERIFY2(next.exitCode == 0, qPrintable(where + QString::fromLocal8Bit(next.err)));
+        const auto after = settings::readFile(path);
+        QCOMPARE(after.state, FileState::Readable);
+        QCOMPARE(after.options, (Options{9, true, false, true}));
+        QVERIFY2(entries(folder) == QStringList{QStringLiteral("settings.json")},
+                 qPrintable(where + QStringLiteral(": ") + entries(folder).join(u' ')));
     }
-    qInfo("%d kills, at %s", round, qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
+    qInfo("%d kills, at %s", round, qPrintable(made.join(u' ')));
     QCOMPARE(killed, round);
 }
 
