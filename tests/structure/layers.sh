@@ -15,6 +15,7 @@ declare -A allowed=(
     [sound]="grid"
     [picturesets]="grid setformat game widgets"
     [records]="grid"
+    [settings]="grid"
     [dialogs]="grid widgets resources records"
     [app]="grid widgets resources game setformat sound picturesets dialogs records"
     [mkset]="grid setformat"
