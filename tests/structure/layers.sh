@@ -19,7 +19,7 @@ declare -A allowed=(
     [dialogs]="grid widgets resources records"
     [app]="grid widgets resources game setformat sound picturesets dialogs records"
     [mkset]="grid setformat"
-    [fuzz]="grid setformat game mkset picturesets records"
+    [fuzz]="grid setformat game mkset picturesets records settings"
 )
 
 status=0
