@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
 #include "records/records.h"
 #include "widgets/secondarywindow.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as separate games meet it: two changing options at once, and a game
-// killed at each step of its write.
+// killed at each step of its write, and a full disk.
 #include "fixtures/skiporfail.h"
 #include "fixtures/tracedrun.h"
 #include "settings/optionsfile.h"
@@ -75,6 +75,7 @@ private Q_SLOTS:
     void twoGamesChangingAtOnceLeaveOneWholeChange();
     void killedAtEveryStepOfAWriteLeavesAWholeFile_data();
     void killedAtEveryStepOfAWriteLeavesAWholeFile();
+    void fullDiskLosesTheChangeNotTheFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -201,6 +202,29 @@ void TestSettingsProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
     }
     qInfo("%d kills, at %s", round, qPrintable(made.join(u' ')));
     QCOMPARE(killed, round);
+}
+
+// On a 64 kB tmpfs filled up after a first change, the next is lost, said so, and leaves
+// the file as it was and nothing beside it.
+void TestSettingsProcesses::fullDiskLosesTheChangeNotTheFile()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const Run run =
+        tracedrun::inOwnTmpfs(QStringLiteral("\"$2\" \"$1\" 3 1 || exit 3\n"
+                                             "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null\n"
+                                             "sha256sum \"$1/settings.json\"\n"
+                                             "\"$2\" \"$1\" 8 1; echo \"status $?\"\n"
+                                             "sha256sum \"$1/settings.json\"; ls -A \"$1\""),
+                              m_folder, {Writer});
+    if (run.exitCode == 77)
+        SKIP_OR_FAIL("cannot mount a small tmpfs here (no user namespaces)");
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(1), QByteArray("status 1"));
+    QCOMPARE(lines.at(2), lines.at(0));
+    QCOMPARE(lines.mid(3), (QList<QByteArray>{"fill", "settings.json"}));
+    QVERIFY2(run.err.contains("No space left on device"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsProcesses)
