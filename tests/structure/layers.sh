@@ -16,10 +16,11 @@ declare -A allowed=(
     [sound]="grid"
     [picturesets]="grid files setformat game widgets"
     [records]="grid files"
+    [settings]="grid files"
     [dialogs]="grid widgets resources records"
     [app]="grid widgets resources game setformat sound picturesets dialogs records"
     [mkset]="grid files setformat"
-    [fuzz]="grid setformat game mkset picturesets records"
+    [fuzz]="grid setformat game mkset picturesets records settings"
 )
 
 status=0
