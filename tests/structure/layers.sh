@@ -16,13 +16,14 @@ declare -A allowed=(
     [sound]="grid"
     [picturesets]="grid files setformat game widgets"
     [records]="grid files"
+    [settings]="grid files"
     [dialogs]="grid widgets resources records"
     [screenreader]="grid widgets resources game"
     [startup]="grid widgets resources sound"
     [window]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup"
     [app]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup window"
     [mkset]="grid files setformat"
-    [fuzz]="grid setformat game mkset picturesets records"
+    [fuzz]="grid setformat game mkset picturesets records settings"
 )
 
 status=0
