@@ -22,7 +22,7 @@ PhotoLoader::PhotoLoader(QObject *parent)
     keepPicturesOutOfArenas();
 }
 
-void PhotoLoader::load(const QString &path, QSize tileSize)
+void PhotoLoader::load(const QString &path, QSize tileSize, const grid::SquareGrid &grid)
 {
     const quint64 request = ++m_request;
     auto *watcher = new QFutureWatcher<PhotoRead>(this);
@@ -37,9 +37,9 @@ void PhotoLoader::load(const QString &path, QSize tileSize)
         else
             Q_EMIT failed(path, read.error);
     });
-    watcher->setFuture(QtConcurrent::run([path, tileSize] {
+    watcher->setFuture(QtConcurrent::run([path, tileSize, grid] {
         PhotoRead read;
-        read.photo = readPhotoTiles(path, tileSize, &read.error);
+        read.photo = readPhotoTiles(path, tileSize, &read.error, grid);
         return read;
     }));
     setLoading(true);

@@ -16,9 +16,9 @@ class PhotoLoader : public QObject {
 public:
     explicit PhotoLoader(QObject *parent = nullptr);
 
-    // Starts reading the photo at path, cut into tiles of tileSize, in place of any
-    // read still running.
-    void load(const QString &path, QSize tileSize);
+    // Starts reading the photo at path, cut into the tiles of grid, each of tileSize, in
+    // place of any read still running.
+    void load(const QString &path, QSize tileSize, const grid::SquareGrid &grid = grid::Standard);
     // Forgets the read still running, if any.
     void cancel();
     // Whether a read is running whose result will be told.

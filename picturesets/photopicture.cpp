@@ -48,7 +48,8 @@ bool isPhotoFile(const QString &path)
            QImageReader::supportedImageFormats().contains(suffix.toLatin1());
 }
 
-std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QString *error)
+std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QString *error,
+                                         const grid::SquareGrid &grid)
 {
     const auto fail = [error](const QString &reason) {
         *error = reason;
@@ -64,7 +65,7 @@ std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QS
         return fail(QCoreApplication::translate(
             "PhotoPicture", "It refers to other files, which this program does not open."));
     const QSize full = reader.size();
-    const int boardSide = tileSize.width() * grid::Standard.side();
+    const int boardSide = tileSize.width() * grid.side();
     if (!full.isEmpty() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         if (const QSize decoded = decodeSize(full, boardSide); decoded != full)
             reader.setScaledSize(decoded);
@@ -85,6 +86,5 @@ std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QS
     // rotated upright, a portrait photo is taller than it is stored
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QImage square = setformat::squarePicture(picture, setformat::Fit::Crop, boardSide);
-    return PhotoTiles{setformat::splitIntoTiles(square, grid::Standard),
-                      turned ? full.transposed() : full};
+    return PhotoTiles{setformat::splitIntoTiles(square, grid), turned ? full.transposed() : full};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -23,6 +25,7 @@ bool isPhotoFile(const QString &path);
 QStringList photoPatterns();
 
 // Reads the photo at path (a regular file only) and cuts its largest centred square
-// into the tiles of the standard board, each of tileSize, or nothing (with the reason) when it
-// cannot be read or would not fit the program's decode budget. Safe to call on any thread.
-std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QString *error);
+// into the tiles of grid, each of tileSize, or nothing (with the reason) when it cannot
+// be read or would not fit the program's decode budget. Safe to call on any thread.
+std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QString *error,
+                                         const grid::SquareGrid &grid = grid::Standard);

@@ -13,8 +13,8 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
-#include <array>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -54,6 +54,7 @@ public:
 
 protected:
     BoardClient *client() const { return m_client; }
+    grid::SquareGrid gridOf() const { return m_client ? m_client->grid() : grid::Standard; }
     // Invisible with the client area.
     QAccessible::State shown() const
     {
@@ -67,7 +68,7 @@ protected:
         if (!m_client)
             return {};
         return globalRect(m_client, m_client->cellRect(0).united(
-                                        m_client->cellRect(grid::Standard.cellCount() - 1)));
+                                        m_client->cellRect(m_client->grid().cellCount() - 1)));
     }
 
 private:
@@ -121,8 +122,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return grid::Standard.columnOf(m_position); }
-    int rowIndex() const override { return grid::Standard.rowOf(m_position); }
+    int columnIndex() const override { return gridOf().columnOf(m_position); }
+    int rowIndex() const override { return gridOf().rowOf(m_position); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -139,29 +140,29 @@ public:
     TableAccessible(BoardClient *client, QAccessibleInterface *clientInterface)
         : PartAccessible(client, clientInterface)
     {
-        for (int p = 0; p < grid::Standard.cellCount(); ++p) {
-            auto *cell = new CellAccessible(client, this, p);
-            m_cells[static_cast<std::size_t>(p)] = QAccessible::registerAccessibleInterface(cell);
-        }
+        makeCells();
     }
-    ~TableAccessible() override
+    ~TableAccessible() override { dropCells(); }
+
+    // A board of another side: its cells in place of the last one's.
+    void gridChanged()
     {
-        for (const QAccessible::Id id : m_cells)
-            QAccessible::deleteAccessibleInterface(id);
+        dropCells();
+        makeCells();
     }
 
     QAccessibleInterface *cell(int position) const
     {
-        if (!grid::Standard.contains(position))
+        if (position < 0 || position >= int(m_cells.size()))
             return nullptr;
         return QAccessible::accessibleInterface(m_cells[static_cast<std::size_t>(position)]);
     }
 
     QAccessibleInterface *child(int index) const override { return cell(index); }
-    int childCount() const override { return grid::Standard.cellCount(); }
+    int childCount() const override { return int(m_cells.size()); }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int p = 0; p < grid::Standard.cellCount(); ++p) {
+        for (int p = 0; p < childCount(); ++p) {
             if (cell(p) == child)
                 return p;
         }
@@ -169,7 +170,7 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        for (int p = 0; p < grid::Standard.cellCount(); ++p) {
+        for (int p = 0; p < childCount(); ++p) {
             if (cell(p)->rect().contains(x, y))
                 return cell(p);
         }
@@ -197,9 +198,10 @@ public:
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        if (!grid::Standard.contains(row, column))
+        const grid::SquareGrid grid = gridOf();
+        if (!grid.contains(row, column))
             return nullptr;
-        return cell(grid::Standard.at(row, column));
+        return cell(grid.at(row, column));
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
@@ -207,8 +209,8 @@ public:
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return grid::Standard.side(); }
-    int rowCount() const override { return grid::Standard.side(); }
+    int columnCount() const override { return gridOf().side(); }
+    int rowCount() const override { return gridOf().side(); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -220,7 +222,20 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 private:
-    std::array<QAccessible::Id, grid::Standard.cellCount()> m_cells{};
+    void makeCells()
+    {
+        for (int p = 0; p < gridOf().cellCount(); ++p)
+            m_cells.push_back(
+                QAccessible::registerAccessibleInterface(new CellAccessible(client(), this, p)));
+    }
+    void dropCells()
+    {
+        for (const QAccessible::Id id : m_cells)
+            QAccessible::deleteAccessibleInterface(id);
+        m_cells.clear();
+    }
+
+    std::vector<QAccessible::Id> m_cells;
 };
 
 // What the last key or click did, as a notification: Orca 43 speaks a notification
@@ -428,8 +443,18 @@ void cellsChanged(BoardClient *client)
     if (!QAccessible::isActive())
         return;
     if (TableAccessible *table = tableOf(client)) {
-        for (int p = 0; p < grid::Standard.cellCount(); ++p)
+        for (int p = 0; p < table->childCount(); ++p)
             send(table->cell(p), QAccessible::NameChanged);
+    }
+}
+
+// The table is made when a screen reader first asks for it, and remade for a new side.
+void gridChanged(BoardClient *client)
+{
+    if (TableAccessible *table = tableOf(client)) {
+        table->gridChanged();
+        QAccessibleTableModelChangeEvent reset(table, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
     }
 }
 
@@ -450,6 +475,7 @@ void install(BoardClient *client)
     std::call_once(once, [] { QAccessible::installFactory(factory); });
     QObject::connect(client, &BoardClient::cellFocused, client,
                      [client](int position) { cellFocused(client, position); });
+    QObject::connect(client, &BoardClient::gridChanged, client, [client] { gridChanged(client); });
     QObject::connect(client, &BoardClient::cellsTextChanged, client,
                      [client] { cellsChanged(client); });
     QObject::connect(client, &BoardClient::announcementChanged, client,

@@ -9,11 +9,11 @@ namespace {
 
 // Ctrl with an arrow key moves the current cell without sliding anything; the cell
 // stops at the edges of the board.
-int neighbour(int position, int key)
+int neighbour(const grid::SquareGrid &grid, int position, int key)
 {
     using grid::Direction;
-    const auto step = [position](Direction d) {
-        return grid::Standard.neighbour(position, d).value_or(position);
+    const auto step = [&grid, position](Direction d) {
+        return grid.neighbour(position, d).value_or(position);
     };
     switch (key) {
     case Qt::Key_Left:
@@ -40,9 +40,18 @@ BoardClient::CellText BoardClient::cellText(int position) const
     return m_reader ? m_reader(position) : CellText{};
 }
 
+void BoardClient::setGrid(const grid::SquareGrid &grid)
+{
+    if (grid == m_grid)
+        return;
+    m_grid = grid;
+    m_current = 0;
+    Q_EMIT gridChanged();
+}
+
 void BoardClient::setCurrentCell(int position)
 {
-    if (!grid::Standard.contains(position))
+    if (!m_grid.contains(position))
         return;
     m_current = position;
     focusCurrentCell();
@@ -70,7 +79,7 @@ void BoardClient::focusInEvent(QFocusEvent *event)
 void BoardClient::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() == Qt::ControlModifier) {
-        const int next = neighbour(m_current, event->key());
+        const int next = neighbour(m_grid, m_current, event->key());
         if (next >= 0) {
             m_announcement.clear();
             setCurrentCell(next);

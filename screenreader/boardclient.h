@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +11,8 @@
 // The main window's client area: the tool bar, the board and the status bar. It takes
 // the arrow keys during a game and is what a screen reader follows: the sixteen cells
 // of the board as a table with a current cell, which has the focus while the client
-// area has it, and the sentences that tell what a key or a click did.
+// area has it, and the sentences that tell what a key or a click did. The table has
+// the cells of the board's grid, the standard one until told otherwise.
 class BoardClient : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +26,10 @@ public:
     using CellGeometry = std::function<QRect(int position)>;
 
     explicit BoardClient(QWidget *parent = nullptr);
+
+    const grid::SquareGrid &grid() const { return m_grid; }
+    // A board of another side: its cells replace the table's, the first one current.
+    void setGrid(const grid::SquareGrid &grid);
 
     void setCellReader(CellReader reader) { m_reader = std::move(reader); }
     CellText cellText(int position) const;
@@ -54,6 +61,7 @@ Q_SIGNALS:
     // What a screen reader is told: the focus moved to a cell, the cells' texts may have
     // changed, the announcement changed (to no sentence, too), a sentence was spoken.
     void cellFocused(int position);
+    void gridChanged();
     void cellsTextChanged();
     void announcementChanged();
     void announced(const QString &sentence);
@@ -65,6 +73,7 @@ protected:
 private:
     void focusCurrentCell();
 
+    grid::SquareGrid m_grid = grid::Standard;
     CellReader m_reader;
     CellGeometry m_geometry;
     std::function<QString()> m_counters;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenreader/boardsentences.h"
 
+#include <QStringList>
+
 namespace {
 
 board::Direction directionOf(const game::Slide &slide)
@@ -26,11 +28,11 @@ QString BoardSentences::pictureState(bool shown)
     return shown ? tr("shows its picture") : tr("shows its number");
 }
 
-QString BoardSentences::moved(const game::Slide &slide, bool home)
+QString BoardSentences::moved(const game::Slide &slide, bool home, const grid::SquareGrid &grid)
 {
     // counted from 1, as a player reads them
-    const int row = grid::Standard.rowOf(slide.to) + 1;
-    const int column = grid::Standard.columnOf(slide.to) + 1;
+    const int row = grid.rowOf(slide.to) + 1;
+    const int column = grid.columnOf(slide.to) + 1;
     const int number = slide.tile + 1;
     QString sentence;
     switch (directionOf(slide)) {
@@ -51,6 +53,44 @@ QString BoardSentences::moved(const game::Slide &slide, bool home)
     if (home)
         sentence += u' ' + tr("%1 is home.").arg(number);
     return sentence;
+}
+
+QString BoardSentences::movedLine(const std::vector<game::TileSlide> &slides,
+                                  const grid::SquareGrid &grid)
+{
+    QStringList numbers;
+    QStringList home;
+    for (const game::TileSlide &moved : slides) {
+        const QString number = QString::number(moved.slide.tile + 1);
+        numbers << number;
+        if (moved.pictureShown)
+            home << tr("%1 is home.").arg(number);
+    }
+    const game::Slide &last = slides.back().slide;
+    // worded in the main window's context, with the other texts of the board's sizes
+    QString sentence;
+    switch (directionOf(last)) {
+    case board::Direction::Left:
+        sentence =
+            QCoreApplication::translate("TForm1", "Tiles %1 moved left, %2 to row %3, column %4.");
+        break;
+    case board::Direction::Right:
+        sentence =
+            QCoreApplication::translate("TForm1", "Tiles %1 moved right, %2 to row %3, column %4.");
+        break;
+    case board::Direction::Up:
+        sentence =
+            QCoreApplication::translate("TForm1", "Tiles %1 moved up, %2 to row %3, column %4.");
+        break;
+    case board::Direction::Down:
+        sentence =
+            QCoreApplication::translate("TForm1", "Tiles %1 moved down, %2 to row %3, column %4.");
+        break;
+    }
+    sentence = sentence.arg(numbers.join(QStringLiteral(", ")), numbers.back())
+                   .arg(grid.rowOf(last.to) + 1)
+                   .arg(grid.columnOf(last.to) + 1);
+    return (QStringList{sentence} + home).join(u' ');
 }
 
 QString BoardSentences::nothingToSlide(board::Direction direction)

@@ -16,7 +16,12 @@ public:
     static QString cellName(const game::CellFacts &cell);
     static QString pictureState(bool shown);
     // "7 moved left, to row 2, column 3.", and that the tile is home when it is.
-    static QString moved(const game::Slide &slide, bool home);
+    static QString moved(const game::Slide &slide, bool home,
+                         const grid::SquareGrid &grid = grid::Standard);
+    // A line slide as one sentence, from the tile beside the gap out to the clicked one:
+    // "Tiles 5, 6, 7 moved left, 7 to row 2, column 2.", and which of them are home.
+    static QString movedLine(const std::vector<game::TileSlide> &slides,
+                             const grid::SquareGrid &grid);
     // An arrow key with no tile on that side of the gap: "Nothing below the gap."
     static QString nothingToSlide(board::Direction direction);
     // Undo with no slide to take back.

@@ -150,7 +150,7 @@ void TestGameAids::hintWindowLines(QStringList &lines)
 }
 
 // The whole Game menu, in order: the window's own items, which have no shortcut keys,
-// then after a separator of their own the game aids.
+// then after a separator of their own the game aids, and after another the options.
 void TestGameAids::gameMenuOrder()
 {
     const QMenu *const game = form().findChild<QMenu *>(QStringLiteral("Game1"));
@@ -163,7 +163,10 @@ void TestGameAids::gameMenuOrder()
                      .join(u'|');
     QCOMPARE(items, (QStringList{"Start1|&Start|", "GiveUp2|&Give Up|", "N2|-|",
                                  "Comment1|&Comment|", "N3|-|", "Hint1|&Hint|Ctrl+H",
-                                 "Undo1|&Undo|Ctrl+Z", "BestTimes1|&Best Times|"}));
+                                 "Undo1|&Undo|Ctrl+Z", "BestTimes1|&Best Times|", "N4|-|",
+                                 "BoardSize1|Board Si&ze|", "SlideWholeLines1|Slide Whole &Lines|",
+                                 "PicturesOnEveryTile1|&Pictures on Every Tile|",
+                                 "SolvableDealsOnly1|Solvable &Deals Only|"}));
 }
 
 void TestGameAids::undoWalksBackToTheDeal_data()

@@ -431,6 +431,48 @@
         <source>Looking for the shortest way…</source>
         <translation>Suche den kürzesten Weg…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>Steine %1 sind nach links gerückt, %2 auf Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>Steine %1 sind nach rechts gerückt, %2 auf Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>Steine %1 sind nach oben gerückt, %2 auf Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>Steine %1 sind nach unten gerückt, %2 auf Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>Spiel&amp;feldgröße</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>&amp;Ganze Reihen schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>Bild auf &amp;jedem Stein</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>Nur &amp;lösbare Mischungen</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>Die Optionen konnten nicht in %1 gespeichert werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -431,6 +431,48 @@
         <source>Looking for the shortest way…</source>
         <translation>Buscando el camino más corto…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>Las fichas %1 se movieron a la izquierda, la %2 a la fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>Las fichas %1 se movieron a la derecha, la %2 a la fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>Las fichas %1 se movieron arriba, la %2 a la fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>Las fichas %1 se movieron abajo, la %2 a la fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>&amp;Tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>Deslizar &amp;filas enteras</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>&amp;Imagen en cada ficha</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>Solo repartos reso&amp;lubles</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>No se pudieron guardar las opciones en %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

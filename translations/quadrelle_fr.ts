@@ -431,6 +431,48 @@
         <source>Looking for the shortest way…</source>
         <translation>Recherche du plus court chemin…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>Les pièces %1 glissent vers la gauche, la %2 en ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>Les pièces %1 glissent vers la droite, la %2 en ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>Les pièces %1 glissent vers le haut, la %2 en ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>Les pièces %1 glissent vers le bas, la %2 en ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>&amp;Taille du plateau</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>&amp;Glisser des lignes entières</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>Image sur chaque &amp;pièce</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>Donnes &amp;solubles seulement</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>Les options n’ont pas pu être enregistrées dans %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -430,6 +430,48 @@
         <source>Looking for the shortest way…</source>
         <translation>最短手順を探しています…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>%1 が左へ移動、%2 は %3 行 %4 列。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>%1 が右へ移動、%2 は %3 行 %4 列。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>%1 が上へ移動、%2 は %3 行 %4 列。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>%1 が下へ移動、%2 は %3 行 %4 列。</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>盤の大きさ(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>列ごとスライド(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>全タイルに絵(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>解ける配置のみ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>設定を %1 に保存できませんでした (%2)。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -430,6 +430,48 @@
         <source>Looking for the shortest way…</source>
         <translation>가장 짧은 길을 찾는 중…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>%1번 타일이 왼쪽으로 이동: %2번은 %3행 %4열.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>%1번 타일이 오른쪽으로 이동: %2번은 %3행 %4열.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>%1번 타일이 위쪽으로 이동: %2번은 %3행 %4열.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>%1번 타일이 아래쪽으로 이동: %2번은 %3행 %4열.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>보드 크기(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>줄 전체 밀기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>모든 타일에 그림(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>풀 수 있는 배치만(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>설정을 %1에 저장할 수 없습니다 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

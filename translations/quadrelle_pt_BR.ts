@@ -431,6 +431,48 @@
         <source>Looking for the shortest way…</source>
         <translation>Procurando o caminho mais curto…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>As peças %1 foram para a esquerda, a %2 para a linha %3, coluna %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>As peças %1 foram para a direita, a %2 para a linha %3, coluna %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>As peças %1 foram para cima, a %2 para a linha %3, coluna %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>As peças %1 foram para baixo, a %2 para a linha %3, coluna %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>&amp;Tamanho do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>Deslizar &amp;linhas inteiras</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>Imagem em cada &amp;peça</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>Só embaralhamentos &amp;solúveis</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>Não foi possível salvar as opções em %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

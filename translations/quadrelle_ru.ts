@@ -432,6 +432,48 @@
         <source>Looking for the shortest way…</source>
         <translation>Ищу кратчайший путь…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>Фишки %1 сдвинуты влево, %2 в ряд %3, столбец %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>Фишки %1 сдвинуты вправо, %2 в ряд %3, столбец %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>Фишки %1 сдвинуты вверх, %2 в ряд %3, столбец %4.</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>Фишки %1 сдвинуты вниз, %2 в ряд %3, столбец %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>Ра&amp;змер доски</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>Сдвигать &amp;ряды целиком</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>Картинка на каждой &amp;фишке</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>Только реш&amp;аемые расклады</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>Не удалось сохранить настройки в %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -430,6 +430,48 @@
         <source>Looking for the shortest way…</source>
         <translation>正在寻找最短解法…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>%1 向左移动，%2 到第 %3 行第 %4 列。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>%1 向右移动，%2 到第 %3 行第 %4 列。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>%1 向上移动，%2 到第 %3 行第 %4 列。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>%1 向下移动，%2 到第 %3 行第 %4 列。</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>棋盘大小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>整行滑动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>每块显示图片(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>仅可解的局面(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>无法将选项保存到 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

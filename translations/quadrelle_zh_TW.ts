@@ -430,6 +430,48 @@
         <source>Looking for the shortest way…</source>
         <translation>正在尋找最短解法…</translation>
     </message>
+    <message>
+        <source>Tiles %1 moved left, %2 to row %3, column %4.</source>
+        <translation>%1 向左移動，%2 到第 %3 列、第 %4 行。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved right, %2 to row %3, column %4.</source>
+        <translation>%1 向右移動，%2 到第 %3 列、第 %4 行。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved up, %2 to row %3, column %4.</source>
+        <translation>%1 向上移動，%2 到第 %3 列、第 %4 行。</translation>
+    </message>
+    <message>
+        <source>Tiles %1 moved down, %2 to row %3, column %4.</source>
+        <translation>%1 向下移動，%2 到第 %3 列、第 %4 行。</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A board size in the Board Size menu: %1 is the side with its mnemonic, as in &quot;&amp;3&quot;.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Board Si&amp;ze</source>
+        <translation>棋盤大小(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Slide Whole &amp;Lines</source>
+        <translation>整行滑動(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures on Every Tile</source>
+        <translation>每塊顯示圖片(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Solvable &amp;Deals Only</source>
+        <translation>僅可解的局面(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The options could not be saved in %1 (%2).</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
+        <translation>無法將選項儲存到 %1（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -12,44 +12,121 @@
 
 #include <algorithm>
 
-using boardgeometry::TileSize;
+namespace {
+
+// The standard board's number, as big as its tile takes; another side's scales with
+// its tile, and a number over a picture is a third of that, in a corner.
+constexpr int StandardDigits = 27;
+
+int digitHeight(int tileSize, bool overPicture)
+{
+    const int full = StandardDigits * tileSize / boardgeometry::TileSize;
+    return std::max(9, overPicture ? full * 2 / 5 : full);
+}
+
+} // namespace
 
 BoardView::BoardView(QWidget *client)
     : QObject(client)
+    , m_client(client)
 {
-    for (int n = 1; n <= grid::Standard.cellCount(); ++n) {
+    makeTiles();
+}
+
+void BoardView::makeTiles()
+{
+    const int size = boardgeometry::tileSize(m_grid);
+    m_tiles.resize(std::size_t(m_grid.cellCount()));
+    for (int n = 1; n <= m_grid.cellCount(); ++n) {
         Tile &tile = m_tiles[std::size_t(n - 1)];
-        tile.panel = new Panel(client);
+        tile.panel = new Panel(m_client);
         tile.panel->setObjectName(QStringLiteral("Panel%1").arg(n));
-        tile.panel->resize(TileSize, TileSize);
+        tile.panel->resize(size, size);
         tile.panel->setColor(colours::White);
 
         tile.label = new Label(tile.panel);
         tile.label->setObjectName(QStringLiteral("Label%1").arg(n));
-        tile.label->setFont(fonts::gothicDigits(27, true));
         QPalette palette = tile.label->palette();
         palette.setColor(QPalette::WindowText, colours::Black);
+        palette.setColor(QPalette::Window, colours::White);
         tile.label->setPalette(palette);
         tile.label->setCaption(QString::number(n));
-        if (n <= 9)
-            tile.label->setGeometry(32, 26, 16, 27);
-        else
-            tile.label->setGeometry(26, 26, 31, 27);
-        tile.label->setAlignment((n == grid::Standard.cellCount() ? Qt::AlignRight : Qt::AlignLeft) |
-                                 Qt::AlignTop);
+        layOutNumber(tile, n);
 
         // made after the label, so it lies above it and hides the number
         tile.image = new Image(tile.panel);
         tile.image->setObjectName(QStringLiteral("Image%1").arg(n));
-        tile.image->setGeometry(0, 0, TileSize, TileSize);
+        tile.image->setGeometry(0, 0, size, size);
+        if (m_picturesOnEveryTile)
+            tile.label->raise();
 
         // a click anywhere on a tile is one click on it; the gap tile takes none
-        if (n < grid::Standard.cellCount()) {
+        if (n < m_grid.cellCount()) {
             const auto click = [this, n] { Q_EMIT tileClicked(n); };
             connect(tile.panel, &Panel::clicked, this, click);
             connect(tile.label, &Label::clicked, this, click);
             connect(tile.image, &Image::clicked, this, click);
         }
+    }
+}
+
+// The standard board keeps its numbers where they always stood; over a picture, or on
+// a board of another side, a number is centred on its tile or sits in its top-left corner.
+void BoardView::layOutNumber(const Tile &tile, int number) const
+{
+    Label *const label = tile.label;
+    const bool overPicture = m_picturesOnEveryTile;
+    label->setAutoFillBackground(overPicture);
+    if (m_grid == grid::Standard && !overPicture) {
+        label->setFont(fonts::gothicDigits(StandardDigits, true));
+        if (number <= 9)
+            label->setGeometry(32, 26, 16, 27);
+        else
+            label->setGeometry(26, 26, 31, 27);
+        label->setAlignment((number == m_grid.cellCount() ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        return;
+    }
+    const int size = boardgeometry::tileSize(m_grid);
+    const int height = digitHeight(size, overPicture);
+    label->setFont(fonts::gothicDigits(height, true));
+    if (overPicture) {
+        const QSize text = label->sizeHint();
+        label->setGeometry(0, 0, text.width() + 2, text.height());
+        label->setAlignment(Qt::AlignCenter);
+    } else {
+        label->setGeometry(0, 0, size, size);
+        label->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void BoardView::setGrid(const grid::SquareGrid &grid)
+{
+    if (grid == m_grid)
+        return;
+    for (const Tile &tile : m_tiles)
+        tile.panel->deleteLater();
+    m_tiles.clear();
+    m_grid = grid;
+    makeTiles();
+    for (const Tile &tile : m_tiles)
+        tile.panel->show();
+    resetTiles();
+}
+
+void BoardView::setPicturesOnEveryTile(bool on)
+{
+    if (on == m_picturesOnEveryTile)
+        return;
+    m_picturesOnEveryTile = on;
+    for (int t = 0; t < m_grid.cellCount(); ++t) {
+        layOutNumber(m_tiles[std::size_t(t)], t + 1);
+        if (on)
+            label(t)->raise();
+        else
+            image(t)->raise();
+        if (on)
+            setPictureShown(t, true);
     }
 }
 
@@ -64,8 +141,8 @@ QObjectList BoardView::components() const
 int BoardView::cellOf(int tile) const
 {
     const QPoint corner = panel(tile)->pos();
-    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
-        if (boardgeometry::cellCorner(p) == corner)
+    for (int p = 0; p < m_grid.cellCount(); ++p) {
+        if (boardgeometry::cellCorner(p, m_grid) == corner)
             return p;
     }
     return 0;
@@ -73,12 +150,12 @@ int BoardView::cellOf(int tile) const
 
 void BoardView::placeTile(int tile, int position)
 {
-    panel(tile)->move(boardgeometry::cellCorner(position));
+    panel(tile)->move(boardgeometry::cellCorner(position, m_grid));
 }
 
 void BoardView::showDeal(const board::Board &board)
 {
-    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
+    for (int p = 0; p < m_grid.cellCount(); ++p) {
         const int tile = board[std::size_t(p)];
         placeTile(tile, p);
         setPictureShown(tile, tile == p);
@@ -87,7 +164,7 @@ void BoardView::showDeal(const board::Board &board)
 
 void BoardView::resetTiles()
 {
-    for (int t = 0; t < grid::Standard.cellCount(); ++t) {
+    for (int t = 0; t < m_grid.cellCount(); ++t) {
         placeTile(t, t);
         image(t)->hide();
         label(t)->show();
@@ -96,17 +173,17 @@ void BoardView::resetTiles()
 
 void BoardView::setGapShown(bool shown)
 {
-    panel(grid::Standard.gapTile())->setVisible(shown);
+    panel(m_grid.gapTile())->setVisible(shown);
 }
 
 void BoardView::setPictureShown(int tile, bool shown)
 {
-    image(tile)->setVisible(shown);
+    image(tile)->setVisible(shown || m_picturesOnEveryTile);
 }
 
 void BoardView::setPicturesShown(bool shown)
 {
-    for (int t = 0; t < grid::Standard.cellCount(); ++t)
+    for (int t = 0; t < m_grid.cellCount(); ++t)
         setPictureShown(t, shown);
 }
 
@@ -127,7 +204,8 @@ QSize BoardView::pictureSize() const
 
 void BoardView::showPictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
 {
-    for (int t = 0; t < grid::Standard.cellCount(); ++t) {
+    const int count = std::min(m_grid.cellCount(), int(pictures.size()));
+    for (int t = 0; t < count; ++t) {
         if (const auto &picture = pictures[std::size_t(t)]) {
             QPixmap pixmap = QPixmap::fromImage(*picture);
             pixmap.setDevicePixelRatio(ratio);

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QSize>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,12 +17,21 @@ class QWidget;
 
 // The board on the screen: each tile a panel with its number and, above the number,
 // its picture, placed on its cell by the window's pixel geometry. It shows what it is
-// told; the model decides where a tile stands.
+// told; the model decides where a tile stands. A board of another side is made afresh,
+// its tiles named as the standard board's are.
 class BoardView : public QObject {
     Q_OBJECT
 public:
-    // Makes the sixteen tiles on the client area, tile 0 first.
+    // Makes the standard board's sixteen tiles on the client area, tile 0 first.
     explicit BoardView(QWidget *client);
+
+    const grid::SquareGrid &grid() const { return m_grid; }
+    // A board of this side: the tiles of the last one are deleted later and new ones
+    // made, home and showing their numbers. Nothing changes for the side shown already.
+    void setGrid(const grid::SquareGrid &grid);
+    // Every tile shows its picture, its number small in a corner above it; off, a tile
+    // shows its picture only when told, and then no number.
+    void setPicturesOnEveryTile(bool on);
 
     // Panel, label and picture of each tile in turn, as they were made.
     QObjectList components() const;
@@ -52,7 +60,8 @@ public:
     void showPictures(const std::vector<std::optional<QImage>> &pictures, int ratio);
 
 Q_SIGNALS:
-    // A click on tile number 1..15, on its panel, number or picture.
+    // A click on tile number 1..15 (or as many as the board has), on its panel, number
+    // or picture.
     void tileClicked(int number);
 
 private:
@@ -61,5 +70,11 @@ private:
         Label *label = nullptr;
         Image *image = nullptr;
     };
-    std::array<Tile, grid::Standard.cellCount()> m_tiles{};
+    void makeTiles();
+    void layOutNumber(const Tile &tile, int number) const;
+
+    QWidget *m_client;
+    grid::SquareGrid m_grid = grid::Standard;
+    bool m_picturesOnEveryTile = false;
+    std::vector<Tile> m_tiles;
 };

@@ -12,6 +12,14 @@ void GameController::start()
     m_game.start(m_tileDraw ? m_tileDraw : board::TileDraw(std::ref(timeSeeded)));
 }
 
+void GameController::setGrid(const grid::SquareGrid &grid)
+{
+    game::GameModel fresh(grid);
+    fresh.setLineSlides(m_game.lineSlides());
+    fresh.setSolvableDealsOnly(m_game.solvableDealsOnly());
+    m_game = std::move(fresh);
+}
+
 game::Result GameController::giveUp()
 {
     setCommands(CommandState::Idle);

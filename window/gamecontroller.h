@@ -22,6 +22,12 @@ public:
     const game::GameModel &model() const { return m_game; }
     CommandState commands() const { return m_commands; }
 
+    // A board of this side, every tile home, no game; the model's options stay.
+    void setGrid(const grid::SquareGrid &grid);
+    void setLineSlides(bool on) { m_game.setLineSlides(on); }
+    void setSolvableDealsOnly(bool on) { m_game.setSolvableDealsOnly(on); }
+    game::ClickOutcome slideToEdge(board::Direction d) { return m_game.slideToEdge(d); }
+
     // Where Start draws its tiles from; by default a fresh time-of-day seed every game.
     void setTileDraw(board::TileDraw draw) { m_tileDraw = std::move(draw); }
     void start();

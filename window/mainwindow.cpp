@@ -18,6 +18,7 @@
 #include "window/boardgeometry.h"
 #include "window/boardview.h"
 #include "window/hintcontroller.h"
+#include "window/optionsmenu.h"
 #include "window/picturesource.h"
 #include "window/recordkeeper.h"
 #include "window/statuscounters.h"
@@ -95,7 +96,8 @@ TForm1::TForm1(QWidget *parent)
     m_client->setObjectName(QStringLiteral("Board"));
     //: What a screen reader calls the board.
     m_client->setAccessibleName(tr("Board"));
-    m_client->setCellGeometry(&boardgeometry::cellRect);
+    m_client->setCellGeometry(
+        [this](int position) { return boardgeometry::cellRect(position, m_client->grid()); });
     // the board takes the arrow keys while a game runs
     m_client->setFocusPolicy(Qt::StrongFocus);
     m_client->setAutoFillBackground(true);
@@ -132,6 +134,9 @@ TForm1::TForm1(QWidget *parent)
     for (QObject *component : m_components)
         kinds.push_back(kindOf(component));
     m_directory = buildTileDirectory(kinds);
+    // the board the options keep, before the first picture is read for it
+    setSide(m_optionsMenu->options().side, false);
+    bindOptions();
     FormCreate();
 }
 
@@ -178,6 +183,7 @@ void TForm1::createMenu()
     BestTimes1 = gameMenu->addAction(tr("&Best Times"));
     BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
     m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
+    m_optionsMenu = new OptionsMenu(gameMenu, settings::OptionStore::standardFolder(), this);
 }
 
 void TForm1::bindEvents()
@@ -197,8 +203,9 @@ void TForm1::bindEvents()
     });
     connect(Undo1, &QAction::triggered, this,
             [this] { play(m_game->undo(), BoardSentences::nothingToUndo()); });
-    connect(BestTimes1, &QAction::triggered, this,
-            [this] { m_records->showBestTimes(m_pictures->currentPicture()); });
+    connect(BestTimes1, &QAction::triggered, this, [this] {
+        m_records->showBestTimes(m_pictures->currentPicture(), m_client->grid().side());
+    });
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
 
     // Each pair's menu item and tool-bar button share one action, so they switch together.
@@ -207,6 +214,8 @@ void TForm1::bindEvents()
                 [betweenGames](bool playing) { betweenGames->setEnabled(!playing); });
     for (QAction *const inGame : {GiveUp2, Hint1, Undo1})
         connect(m_game, &GameController::playingChanged, inGame, &QAction::setEnabled);
+    // a new size would end the game running: it waits, as Load does
+    connect(m_game, &GameController::playingChanged, m_optionsMenu, &OptionsMenu::setPlaying);
 
     connect(m_view, &BoardView::tileClicked, this, &TForm1::PanelClick);
     connect(m_counters, &StatusCounters::stripClicked, this, &TForm1::Panel17Click);
@@ -235,6 +244,53 @@ void TForm1::bindEvents()
                 m_client->cellsChanged();
                 beginPreview();
             });
+}
+
+// The options as kept, then each change the player makes.
+void TForm1::bindOptions()
+{
+    const settings::Options &kept = m_optionsMenu->options();
+    m_game->setLineSlides(kept.slideWholeLines);
+    m_game->setSolvableDealsOnly(kept.solvableDealsOnly);
+    m_view->setPicturesOnEveryTile(kept.picturesOnEveryTile);
+    connect(m_optionsMenu, &OptionsMenu::sideChosen, this,
+            [this](int side) { setSide(side, true); });
+    connect(m_optionsMenu, &OptionsMenu::slideWholeLinesChanged, m_game,
+            &GameController::setLineSlides);
+    connect(m_optionsMenu, &OptionsMenu::solvableDealsOnlyChanged, m_game,
+            &GameController::setSolvableDealsOnly);
+    connect(m_optionsMenu, &OptionsMenu::picturesOnEveryTileChanged, this,
+            &TForm1::setPicturesOnEveryTile);
+}
+
+void TForm1::setSide(int side, bool cutPicture)
+{
+    const grid::SquareGrid grid(side);
+    if (grid == m_client->grid())
+        return;
+    m_hint->cancel();
+    const auto made = m_components.begin();
+    m_components.erase(made, made + qsizetype(m_view->components().size()));
+    m_game->setGrid(grid);
+    m_view->setGrid(grid);
+    const QObjectList tiles = m_view->components();
+    m_components.insert(m_components.begin(), tiles.cbegin(), tiles.cend());
+    m_client->setGrid(grid);
+    m_pictures->setGrid(grid);
+    if (cutPicture)
+        m_pictures->cutAgain();
+}
+
+// Off during a game, the pictures of the tiles away from home go; between games
+// they stay as the preview left them.
+void TForm1::setPicturesOnEveryTile(bool on)
+{
+    m_view->setPicturesOnEveryTile(on);
+    if (!on && playing()) {
+        for (int t = 0; t < game().board().grid().cellCount(); ++t)
+            m_view->setPictureShown(t, game().isHome(t));
+    }
+    m_client->cellsChanged();
 }
 
 void TForm1::attachSecondaryWindows(WindowOnDemand<TAboutBox> aboutBox,
@@ -291,9 +347,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_client && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers();
+        const Qt::KeyboardModifiers shift = modifiers & ~Qt::KeypadModifier;
         if (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier) {
             if (const auto direction = directionOfKey(key->key())) {
                 play(m_game->slide(*direction), BoardSentences::nothingToSlide(*direction));
+                return true;
+            }
+        } else if (shift == Qt::ShiftModifier && game().lineSlides()) {
+            // Shift pushes the whole line from the board's edge
+            if (const auto direction = directionOfKey(key->key())) {
+                play(m_game->slideToEdge(*direction), BoardSentences::nothingToSlide(*direction));
                 return true;
             }
         }

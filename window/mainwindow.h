@@ -17,6 +17,7 @@ class Image;
 class Label;
 class MediaPlayer;
 class OpenDialog;
+class OptionsMenu;
 class Panel;
 class PictureSource;
 class QAction;
@@ -74,6 +75,7 @@ protected:
 private:
     void createMenu();
     void bindEvents();
+    void bindOptions();
 
     // Named operations and handlers of the window.
     void FormCreate();
@@ -82,6 +84,10 @@ private:
     std::uint8_t Where(int tile) const;
     void PanelClick(int number); // tile number 1..15, by its panel, label or picture
     void Changepos(std::uint8_t p);
+    // A board of this side, its tiles made afresh, no game; the picture is cut again
+    // when cutPicture (at start-up the first Setpanel reads it).
+    void setSide(int side, bool cutPicture);
+    void setPicturesOnEveryTile(bool on);
     void play(const game::ClickOutcome &outcome, const QString &refusal);
     void AfterMove(const game::ClickOutcome &outcome);
     void Check();
@@ -109,6 +115,7 @@ private:
     // Added after the window's own components, and not among them.
     QAction *Hint1 = nullptr, *Undo1 = nullptr, *BestTimes1 = nullptr;
     HintController *m_hint = nullptr;
+    OptionsMenu *m_optionsMenu = nullptr;
     WindowTimer *Timer1 = nullptr;
     PictureSource *m_pictures = nullptr;
     RecordKeeper *m_records = nullptr;

@@ -90,21 +90,27 @@ void TForm1::play(const game::ClickOutcome &outcome, const QString &refusal)
     } else if (outcome.cue)
         Sound(*outcome.cue); // the tile has no gap beside it
     m_client->cellsChanged();
+    const grid::SquareGrid &grid = game().board().grid();
     const QString sentence =
-        outcome.slide ? BoardSentences::moved(*outcome.slide, outcome.pictureShown) : refusal;
+        !outcome.slide ? refusal
+        : outcome.slides.size() > 1
+            ? BoardSentences::movedLine(outcome.slides, grid)
+            : BoardSentences::moved(*outcome.slide, outcome.pictureShown, grid);
     m_client->announce(sentence + u' ' + BoardSentences::moveCount(moves()));
     Check();
 }
 
-// The slid tile and the gap are placed from the board; the cue starts before the
-// tile's picture changes.
+// The slid tiles and the gap are placed from the board; the one cue starts before the
+// tiles' pictures change.
 void TForm1::AfterMove(const game::ClickOutcome &outcome)
 {
-    const game::Slide &slide = *outcome.slide;
-    m_view->placeTile(slide.tile, slide.to);
-    m_view->placeTile(grid::Standard.gapTile(), slide.from);
+    for (const game::TileSlide &moved : outcome.slides)
+        m_view->placeTile(moved.slide.tile, moved.slide.to);
+    // the gap stands where the clicked tile stood
+    m_view->placeTile(game().board().grid().gapTile(), outcome.slide->from);
     Sound(*outcome.cue);
-    m_view->setPictureShown(slide.tile, outcome.pictureShown);
+    for (const game::TileSlide &moved : outcome.slides)
+        m_view->setPictureShown(moved.slide.tile, moved.pictureShown);
     m_counters->showMoves(moves());
 }
 
@@ -183,14 +189,15 @@ void TForm1::Start1Click()
     m_pictures->cancelPhoto();
     m_counters->showStart();
     m_game->start();
-    m_records->started(m_pictures->currentPicture(), !game::isSolvable(game().board()));
+    m_records->started(m_pictures->currentPicture(), !game::isSolvable(game().board()),
+                       game().board().grid().side());
     m_view->showDeal(game().board());
     m_view->setGapShown(false);
     Timer1->setInterval(gamerules::ClockInterval);
     m_client->cellsChanged();
     // the game begins on the gap's cell, which the arrow keys slide tiles into
     m_client->announce(QString());
-    m_client->setCurrentCell(game().positionOf(grid::Standard.gapTile()));
+    m_client->setCurrentCell(game().positionOf(game().board().grid().gapTile()));
     m_client->setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,11 +5,13 @@
 #include "picturesets/opendialog.h"
 #include "picturesets/photoloader.h"
 #include "picturesets/photopicture.h"
+#include "picturesets/setrecut.h"
 #include "picturesets/tilepicture.h"
 #include "setformat/filelookup.h"
 #include "setformat/listfilereader.h"
 #include "setformat/nativename.h"
 #include "setformat/setnames.h"
+#include "setformat/tilesplit.h"
 #include "startup/datafolders.h"
 #include "startup/startup.h"
 #include "window/boardgeometry.h"
@@ -63,9 +65,20 @@ QString PictureSource::currentPicture() const
 std::vector<std::optional<QImage>> PictureSource::readSet(QSize size) const
 {
     QStringList paths;
-    for (int i = 0; i < grid::Standard.cellCount(); ++i)
+    for (int i = 0; i < setformat::TileCount; ++i)
         paths << findFileIgnoringCase(QString(), pictureFileName(BaseName, i));
-    return readTilePictures(paths, size);
+    if (m_grid == setformat::SetGrid)
+        return readTilePictures(paths, size);
+    return setrecut::recut(readTilePictures(paths, setrecut::setTileSize(m_grid, size)), m_grid,
+                           size);
+}
+
+void PictureSource::cutAgain()
+{
+    if (m_photo)
+        loadChosen(currentPicture());
+    else
+        Q_EMIT setChosen();
 }
 
 void PictureSource::choose()
@@ -78,7 +91,7 @@ void PictureSource::choose()
 void PictureSource::loadChosen(const QString &path)
 {
     if (isPhotoFile(path)) {
-        m_photoLoader->load(path, m_photoTileSize ? m_photoTileSize() : QSize());
+        m_photoLoader->load(path, m_photoTileSize ? m_photoTileSize() : QSize(), m_grid);
         return;
     }
     m_photoLoader->cancel();
@@ -94,10 +107,16 @@ void PictureSource::cancelPhoto()
 
 void PictureSource::showPhoto(const QString &path, const PhotoTiles &photo)
 {
+    if (photo.tiles.size() != m_grid.cellCount()) {
+        // cut for the board of before a change of side, as it was being read
+        m_photoLoader->load(path, m_photoTileSize ? m_photoTileSize() : QSize(), m_grid);
+        return;
+    }
     const QFileInfo file(path);
     m_photo = Photo{file.fileName(), photo.pixelSize, file.absolutePath()};
     // cut at the ratio the load began with, which the tiles still show at
-    const int ratio = std::max(1, int(photo.tiles.first().width() / boardgeometry::TileSize));
+    const int ratio =
+        std::max(1, int(photo.tiles.first().width() / boardgeometry::tileSize(m_grid)));
     Q_EMIT photoChosen({photo.tiles.cbegin(), photo.tiles.cend()}, ratio);
 }
 

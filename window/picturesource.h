@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -32,8 +34,15 @@ public:
     QString baseName() const { return BaseName; }
     // The picture a game is played on, by the full path of its list file or photo.
     QString currentPicture() const;
-    // The set's sixteen pictures at this size; those that cannot be read are missing.
+    // The set's pictures for the board's grid, each tile at this size: on the standard
+    // board its sixteen bitmaps, those that cannot be read missing; on another, the
+    // picture they make cut again.
     std::vector<std::optional<QImage>> readSet(QSize size) const;
+    // The board the pictures are cut for from now on.
+    void setGrid(const grid::SquareGrid &grid) { m_grid = grid; }
+    // The picture shown, cut again for the board: setChosen follows for a set,
+    // photoChosen once a photo is read again.
+    void cutAgain();
 
     // The size a photo's tiles are cut at, asked when its load begins.
     void setPhotoTileSize(std::function<QSize()> size) { m_photoTileSize = std::move(size); }
@@ -65,6 +74,7 @@ private:
     OpenDialog *OpenDialog1;
     PhotoLoader *m_photoLoader;
     std::function<QSize()> m_photoTileSize;
+    grid::SquareGrid m_grid = grid::Standard;
     QString BaseName = QStringLiteral("hi");
     // A photo loaded in place of a set: what Comment tells of it.
     struct Photo {

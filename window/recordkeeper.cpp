@@ -82,9 +82,10 @@ RecordKeeper::RecordKeeper(QWidget *window)
     , m_records(records::RecordStore::standardFolder())
 {}
 
-void RecordKeeper::started(const QString &picture, bool unsolvable)
+void RecordKeeper::started(const QString &picture, bool unsolvable, int side)
 {
-    m_unfinished = records::GameEnd{picture, unsolvable, records::Outcome::Left, std::nullopt};
+    m_unfinished =
+        records::GameEnd{picture, unsolvable, records::Outcome::Left, std::nullopt, side};
 }
 
 records::Win RecordKeeper::winSoFar(const game::GameModel &game) const
@@ -97,6 +98,7 @@ records::Win RecordKeeper::winSoFar(const game::GameModel &game) const
     win.hintUsed = game.hintUsed();
     win.undoUsed = game.undoUsed();
     win.date = records::wholeSeconds(QDateTime::currentDateTimeUtc());
+    win.side = game.board().grid().side();
     return win;
 }
 
@@ -135,13 +137,14 @@ void RecordKeeper::tellNotice(QWidget *over)
                          paragraphs.join(QStringLiteral("\n\n")));
 }
 
-void RecordKeeper::showBestTimes(const QString &picture)
+void RecordKeeper::showBestTimes(const QString &picture, int side)
 {
     if (!m_bestTimes) {
         m_bestTimes = new BestTimesWindow(m_window);
         connect(m_bestTimes, &BestTimesWindow::clearConfirmed, this, &RecordKeeper::clearRecords);
     }
     m_shownPicture = picture;
+    m_shownSide = side;
     showRecords();
     m_bestTimes->exec();
 }
@@ -150,7 +153,7 @@ void RecordKeeper::showRecords()
 {
     const records::ReadResult kept = m_records.load();
     m_bestTimes->showRecords(kept.records, m_shownPicture, m_latestWin,
-                             !records::replaceable(kept.state));
+                             !records::replaceable(kept.state), m_shownSide);
 }
 
 void RecordKeeper::clearRecords()

@@ -20,16 +20,17 @@ public:
     // Messages and Best Times open over window.
     explicit RecordKeeper(QWidget *window);
 
-    // A game begins on this picture (the full path of its list file or photo).
-    void started(const QString &picture, bool unsolvable);
+    // A game begins on this picture (the full path of its list file or photo), on a
+    // board of this side.
+    void started(const QString &picture, bool unsolvable, int side);
     // The win the game played so far would be.
     records::Win winSoFar(const game::GameModel &game) const;
     // The game being played ended so; nothing without one.
     void ended(records::Outcome outcome, std::optional<records::Win> win = {});
     // Tells of a records file set aside or a result not kept, once.
     void tellNotice(QWidget *over = nullptr);
-    // Best Times, marking the wins on this picture.
-    void showBestTimes(const QString &picture);
+    // Best Times of boards of this side, marking the wins on this picture.
+    void showBestTimes(const QString &picture, int side);
 
 private:
     void showRecords();
@@ -42,4 +43,5 @@ private:
     std::optional<records::SaveResult> m_recordNotice;
     BestTimesWindow *m_bestTimes = nullptr;
     QString m_shownPicture;
+    int m_shownSide = grid::Standard.side();
 };

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "settings/optionstore.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// The Game menu's choices kept from game to game: the Board Size submenu and three
+// switches. They start as the options file has them and each change the player makes
+// is written at once; the window is told what changed.
+class OptionsMenu : public QObject {
+    Q_OBJECT
+public:
+    // Adds its items to the end of menu; the options are read from folder.
+    OptionsMenu(QMenu *menu, const QString &folder, QWidget *window);
+
+    const settings::Options &options() const { return m_store.options(); }
+    // The sizes cannot change while a game runs: the size actions are off meanwhile.
+    void setPlaying(bool playing);
+
+Q_SIGNALS:
+    void sideChosen(int side);
+    void slideWholeLinesChanged(bool on);
+    void picturesOnEveryTileChanged(bool on);
+    void solvableDealsOnlyChanged(bool on);
+
+private:
+    QAction *addSwitch(QMenu *menu, const QString &name, const QString &text, bool on);
+    void change(const settings::Options &options);
+
+    QWidget *m_window;
+    settings::OptionStore m_store;
+    std::vector<QAction *> m_sizes;
+};
