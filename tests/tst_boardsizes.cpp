@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Boards of other sides and the options, through the real window: Game > Board Size and
+// the switches, clicks, line slides, Shift with an arrow, Undo, the records of the side
+// played and the settings file a second window reads.
+#include "app/programwindows.h"
+#include "fixtures/boardfixture.h"
+#include "fixtures/controls.h"
+#include "fixtures/modaldriver.h"
+#include "fixtures/programfixture.h"
+#include "records/recordstore.h"
+#include "screenreader/boardclient.h"
+#include "settings/optionstore.h"
+#include "startup/startup.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "window/boardgeometry.h"
+#include "window/mainwindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using board::Board;
+
+namespace {
+
+QAction *action(TForm1 &form, const char *name)
+{
+    return form.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QString settingsFile()
+{
+    return settings::OptionStore(settings::OptionStore::standardFolder()).filePath();
+}
+
+// Home order on a board of this grid, with the gap moved left along the bottom row by
+// steps cells: the tiles it passed stand one cell right of home.
+Board gapMovedLeft(const grid::SquareGrid &grid, int steps)
+{
+    Board b = board::homeOrder(grid);
+    const int gap = grid.gapTile();
+    for (int s = 0; s < steps; ++s)
+        std::swap(b[std::size_t(gap - s)], b[std::size_t(gap - s - 1)]);
+    return b;
+}
+
+} // namespace
+
+class TestBoardSizes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void threeByThreeWonByClicks();
+    void sixBySixLineSlideUndoAndShiftArrow();
+    void sizesWaitWhileAGameRuns();
+    void picturesOnEveryTile();
+    void optionsKeptForTheNextWindow();
+    void nothingWrittenWithoutAChange();
+
+private:
+    TForm1 &form() { return m_program->form(); }
+    BoardClient *client() { return qobject_cast<BoardClient *>(form().centralWidget()); }
+    // In the status bar: a board of more than sixteen tiles has a tile named Panel19 too.
+    QString moveCounter()
+    {
+        return client()->statusBar()->findChild<Panel *>(QStringLiteral("Panel19"))->caption();
+    }
+    void expectPlaced(const grid::SquareGrid &grid);
+    void restart();
+
+    std::unique_ptr<ProgramFixture> m_program;
+};
+
+void TestBoardSizes::initTestCase()
+{
+    startup::configureApplication(*qApp);
+}
+
+// Each case begins with no options file and no records: the defaults, a 4 x 4 board.
+void TestBoardSizes::init()
+{
+    QFile::remove(settingsFile());
+    QFile::remove(
+        QDir(records::RecordStore::standardFolder()).filePath(QStringLiteral("records.json")));
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->start());
+}
+
+void TestBoardSizes::cleanup()
+{
+    m_program.reset();
+}
+
+void TestBoardSizes::restart()
+{
+    m_program.reset();
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->start());
+}
+
+// Every tile's panel on the cell the board has it on, at the side's tile size.
+void TestBoardSizes::expectPlaced(const grid::SquareGrid &grid)
+{
+    const int size = boardgeometry::tileSize(grid);
+    for (int p = 0; p < grid.cellCount(); ++p) {
+        const Panel *panel = form().tilePanel(form().boardState()[std::size_t(p)]);
+        QCOMPARE(panel->pos(), boardgeometry::cellCorner(p, grid));
+        QCOMPARE(panel->size(), QSize(size, size));
+    }
+}
+
+void TestBoardSizes::threeByThreeWonByClicks()
+{
+    const grid::SquareGrid three(3);
+    choose(form(), "Size3");
+    QVERIFY(action(form(), "Size3")->isChecked());
+    QCOMPARE(form().boardState().grid(), three);
+    QCOMPARE(form().tilePanel(8)->objectName(), QStringLiteral("Panel9"));
+    QCOMPARE(boardgeometry::tileSize(three), 107);
+    // the set's corners are the picture's corners
+    for (const auto &[tile, setTile] : {std::pair{0, 0}, {2, 3}, {6, 12}, {8, 15}})
+        QCOMPARE(PictureSetFixture::centreColour(form().tileImage(tile)),
+                 PictureSetFixture::tileColour(setTile));
+
+    startWith(form(), gapMovedLeft(three, 2)); // 0 1 2 / 3 4 5 / gap 6 7
+    expectPlaced(three);
+    QSignalSpy asked(&form(), &TForm1::soundRequested);
+    clickTile(form(), 6);
+    expectPlaced(three);
+    QVERIFY(form().tileImage(6)->isVisible());
+    QCOMPARE(moveCounter(), QStringLiteral("Move:  1"));
+    acceptNextModal();
+    clickTile(form(), 7);
+    QCOMPARE(cueNames(asked), QStringList({"Ding.wav", "Ding.wav", "Tada.wav"}));
+    QVERIFY(!form().playing());
+    QCOMPARE(moveCounter(), QStringLiteral("Move:  2"));
+
+    const records::Records kept =
+        records::RecordStore(records::RecordStore::standardFolder()).load().records;
+    QCOMPARE(kept.puzzles.size(), std::size_t(1));
+    QCOMPARE(kept.puzzles.cbegin()->first.side, 3);
+    QCOMPARE(kept.puzzles.cbegin()->second.best.size(), 1);
+    QCOMPARE(kept.puzzles.cbegin()->second.best.first().side, 3);
+    QCOMPARE(kept.puzzles.cbegin()->second.best.first().moves, 2);
+}
+
+void TestBoardSizes::sixBySixLineSlideUndoAndShiftArrow()
+{
+    const grid::SquareGrid six(6);
+    choose(form(), "SlideWholeLines1");
+    choose(form(), "Size6");
+    QCOMPARE(form().boardState().grid(), six);
+    const Board deal = gapMovedLeft(six, 5); // the gap at the bottom row's left end
+    startWith(form(), deal);
+    const QAccessibleInterface *boardInterface = QAccessible::queryAccessibleInterface(client());
+    QAccessibleInterface *table = nullptr;
+    for (int i = 0; i < boardInterface->childCount(); ++i)
+        if (boardInterface->child(i)->role() == QAccessible::Table)
+            table = boardInterface->child(i);
+    QVERIFY(table);
+    QCOMPARE(table->childCount(), 36);
+    QCOMPARE(table->tableInterface()->rowCount(), 6);
+    QCOMPARE(table->tableInterface()->cellAt(5, 5)->tableCellInterface()->rowIndex(), 5);
+
+    QSignalSpy spoken(client(), &BoardClient::announced);
+    QSignalSpy asked(&form(), &TForm1::soundRequested);
+    clickTile(form(), 32); // on cell 33: tiles 30, 31 and 32 slide left, one each
+    QCOMPARE(form().boardState()[33], six.gapTile());
+    expectPlaced(six);
+    QCOMPARE(form().moves(), std::int16_t(3));
+    QCOMPARE(cueNames(asked), QStringList({"Ding.wav"}));
+    QCOMPARE(spoken.size(), 1);
+    QCOMPARE(spoken.first().first().toString(),
+             QStringLiteral("Tiles 31, 32, 33 moved left, 33 to row 6, column 3. 31 is home. "
+                            "32 is home. 33 is home. Move 3."));
+    for (int tile : {30, 31, 32})
+        QVERIFY(form().tileImage(tile)->isVisible());
+
+    choose(form(), "Undo1");
+    QCOMPARE(form().boardState(), deal);
+    expectPlaced(six);
+    QCOMPARE(form().moves(), std::int16_t(0));
+    for (int tile : {30, 31, 32})
+        QVERIFY(!form().tileImage(tile)->isVisible());
+
+    acceptNextModal();
+    QTest::keyClick(client(), Qt::Key_Left, Qt::ShiftModifier); // the whole row from the edge
+    QVERIFY(!form().playing());
+    expectPlaced(six);
+    QCOMPARE(moveCounter(), QStringLiteral("Move:  5"));
+    const records::Records kept =
+        records::RecordStore(records::RecordStore::standardFolder()).load().records;
+    QCOMPARE(kept.puzzles.cbegin()->first.side, 6);
+    QVERIFY(kept.puzzles.cbegin()->second.best.first().undoUsed);
+}
+
+// A new size waits for the game to end, as Load does: its items are off meanwhile.
+void TestBoardSizes::sizesWaitWhileAGameRuns()
+{
+    startWith(form(), boardfixture::homeWithGapAt(14));
+    for (int side = 3; side <= 10; ++side)
+        QVERIFY(!form().findChild<QAction *>(QStringLiteral("Size%1").arg(side))->isEnabled());
+    choose(form(), "Size5");
+    QCOMPARE(form().boardState().grid(), grid::Standard);
+    QVERIFY(form().playing());
+    acceptNextModal();
+    choose(form(), "GiveUp2");
+    QVERIFY(action(form(), "Size5")->isEnabled());
+    choose(form(), "Size5");
+    QCOMPARE(form().boardState().grid(), grid::SquareGrid(5));
+    QCOMPARE(form().tilePanel(24)->objectName(), QStringLiteral("Panel25"));
+}
+
+void TestBoardSizes::picturesOnEveryTile()
+{
+    const Board deal = {3, 1, 15, 0, 4, 14, 6, 2, 8, 9, 10, 11, 12, 13, 7, 5};
+    choose(form(), "PicturesOnEveryTile1");
+    startWith(form(), deal);
+    for (int t = 0; t < grid::Standard.gapTile(); ++t) {
+        QVERIFY(form().tileImage(t)->isVisible());
+        // the number stays legible above the picture, in a corner
+        const Label *number = form().tileLabel(t);
+        QVERIFY(number->isVisible());
+        QVERIFY(number->geometry().right() < boardgeometry::TileSize / 2);
+        const QList<QObject *> above = form().tilePanel(t)->children();
+        QVERIFY(above.indexOf(number) > above.indexOf(form().tileImage(t)));
+    }
+    choose(form(), "PicturesOnEveryTile1"); // off again: the rule of home
+    for (int t = 0; t < grid::Standard.gapTile(); ++t)
+        QCOMPARE(form().tileImage(t)->isVisible(), form().game().isHome(t));
+}
+
+void TestBoardSizes::optionsKeptForTheNextWindow()
+{
+    choose(form(), "Size5");
+    choose(form(), "SlideWholeLines1");
+    choose(form(), "SolvableDealsOnly1");
+    QVERIFY(QFile::exists(settingsFile()));
+    restart();
+    QVERIFY(action(form(), "Size5")->isChecked());
+    QVERIFY(!action(form(), "Size4")->isChecked());
+    QCOMPARE(form().boardState().grid(), grid::SquareGrid(5));
+    QVERIFY(action(form(), "SlideWholeLines1")->isChecked());
+    QVERIFY(!action(form(), "PicturesOnEveryTile1")->isChecked());
+    QVERIFY(action(form(), "SolvableDealsOnly1")->isChecked());
+    QVERIFY(form().game().lineSlides());
+    QVERIFY(form().game().solvableDealsOnly());
+    QCOMPARE(form().tilePanel(24)->pos(), boardgeometry::cellCorner(24, grid::SquareGrid(5)));
+}
+
+void TestBoardSizes::nothingWrittenWithoutAChange()
+{
+    choose(form(), "Size4"); // the side already played
+    startWith(form(), boardfixture::homeWithGapAt(14));
+    acceptNextModal();
+    clickTile(form(), 14);
+    restart();
+    QVERIFY(!QFile::exists(settingsFile()));
+    QVERIFY(action(form(), "Size4")->isChecked());
+}
+
+QTEST_MAIN(TestBoardSizes)
+#include "tst_boardsizes.moc"
