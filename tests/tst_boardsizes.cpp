@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -77,11 +78,17 @@ private:
     void expectPlaced(const grid::SquareGrid &grid);
     void restart();
 
+    QTemporaryDir m_home;
     std::unique_ptr<ProgramFixture> m_program;
 };
 
+// The options and records of these cases are their own, not the test home's that other
+// tests running at the same time start from.
 void TestBoardSizes::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", QDir(m_home.path()).filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", QDir(m_home.path()).filePath(QStringLiteral("data")).toUtf8());
     startup::configureApplication(*qApp);
 }
 
