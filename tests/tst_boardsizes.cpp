@@ -5,6 +5,7 @@
 #include "app/programwindows.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"
+#include "fixtures/dropdriver.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "records/recordstore.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void sixBySixLineSlideUndoAndShiftArrow();
     void sizesWaitWhileAGameRuns();
     void picturesOnEveryTile();
+    void photoCutForTheSide();
     void optionsKeptForTheNextWindow();
     void nothingWrittenWithoutAChange();
 
@@ -244,6 +247,37 @@ void TestBoardSizes::picturesOnEveryTile()
     choose(form(), "PicturesOnEveryTile1"); // off again: the rule of home
     for (int t = 0; t < grid::Standard.gapTile(); ++t)
         QCOMPARE(form().tileImage(t)->isVisible(), form().game().isHome(t));
+}
+
+// A photo's centred square, cut for the side played, and again for a new side: red on
+// the left, blue on the right, and green outside the square, which no tile shows. (A
+// photo's colours are its own only in their hue.)
+void TestBoardSizes::photoCutForTheSide()
+{
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    QPainter(&photo).fillRect(50, 0, 100, 200, Qt::red);
+    QPainter(&photo).fillRect(150, 0, 100, 200, Qt::blue);
+    const QString path = m_program->pictures().filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(path));
+    choose(form(), "Size3");
+    QVERIFY(dropFile(form(), path).dropped);
+    // the set's tiles showed before, at the same size
+    QTRY_COMPARE(PictureSetFixture::centreColour(form().tileImage(8)).hue(),
+                 QColor(Qt::blue).hue());
+    QVERIFY(photoLoadEnded(form()));
+    QCOMPARE(form().tileImage(8)->picture().size(), QSize(107, 107));
+    for (const auto &[tile, colour] : {std::pair{0, QColor(Qt::red)},
+                                       {2, QColor(Qt::blue)},
+                                       {6, QColor(Qt::red)},
+                                       {8, QColor(Qt::blue)}})
+        QCOMPARE(PictureSetFixture::centreColour(form().tileImage(tile)).hue(), colour.hue());
+
+    choose(form(), "Size5");
+    QTRY_COMPARE(form().tileImage(24)->picture().size(), QSize(63, 63));
+    QTRY_VERIFY(photoLoadEnded(form()));
+    QCOMPARE(PictureSetFixture::centreColour(form().tileImage(20)).hue(), QColor(Qt::red).hue());
+    QCOMPARE(PictureSetFixture::centreColour(form().tileImage(24)).hue(), QColor(Qt::blue).hue());
 }
 
 void TestBoardSizes::optionsKeptForTheNextWindow()
