@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -161,6 +162,19 @@ void TestBoardSizes::threeByThreeWonByClicks()
     QCOMPARE(kept.puzzles.cbegin()->second.best.size(), 1);
     QCOMPARE(kept.puzzles.cbegin()->second.best.first().side, 3);
     QCOMPARE(kept.puzzles.cbegin()->second.best.first().moves, 2);
+
+    // Best Times shows the side played, the win just made marked as the latest
+    QStringList rows; // rank|time|moves|notes
+    whenModalOpens([&rows](QWidget *modal) {
+        const auto *list = modal->findChild<QTreeWidget *>(QStringLiteral("PictureTimes"));
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = list->topLevelItem(i);
+            rows << QStringList{row->text(0), row->text(1), row->text(2), row->text(4)}.join(u'|');
+        }
+        closeModal(modal);
+    });
+    choose(form(), "BestTimes1");
+    QCOMPARE(rows, QStringList{QStringLiteral("1|00:00:00|2|new")});
 }
 
 void TestBoardSizes::sixBySixLineSlideUndoAndShiftArrow()
