@@ -104,8 +104,12 @@ void BoardView::setGrid(const grid::SquareGrid &grid)
 {
     if (grid == m_grid)
         return;
-    for (const Tile &tile : m_tiles)
+    // out of the window at once, so that nothing finds or paints them before they go
+    for (const Tile &tile : m_tiles) {
+        tile.panel->hide();
+        tile.panel->setParent(nullptr);
         tile.panel->deleteLater();
+    }
     m_tiles.clear();
     m_grid = grid;
     makeTiles();

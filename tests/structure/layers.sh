@@ -20,8 +20,8 @@ declare -A allowed=(
     [dialogs]="grid widgets resources records"
     [screenreader]="grid widgets resources game"
     [startup]="grid widgets resources sound"
-    [window]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup"
-    [app]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup window"
+    [window]="grid widgets resources game setformat sound picturesets dialogs records settings screenreader startup"
+    [app]="grid widgets resources game setformat sound picturesets dialogs records settings screenreader startup window"
     [mkset]="grid files setformat"
     [fuzz]="grid setformat game mkset picturesets records settings"
 )
