@@ -32,16 +32,22 @@ constexpr int pitch(const grid::SquareGrid &grid)
 {
     return tileSize(grid) + LineWidth;
 }
-static_assert(tileSize(grid::Standard) == TileSize);
+// What the whole tiles leave of the area is shared out on both sides, so the board
+// stays centred.
+constexpr int inset(const grid::SquareGrid &grid)
+{
+    return (BoardArea - grid.side() * pitch(grid) + LineWidth) / 2;
+}
+static_assert(tileSize(grid::Standard) == TileSize && inset(grid::Standard) == 0);
 
 // The top-left corner of the cell at position p.
 constexpr int cellLeft(int p, const grid::SquareGrid &grid = grid::Standard)
 {
-    return grid.columnOf(p) * pitch(grid);
+    return inset(grid) + grid.columnOf(p) * pitch(grid);
 }
 constexpr int cellTop(int p, const grid::SquareGrid &grid = grid::Standard)
 {
-    return ToolBarHeight + grid.rowOf(p) * pitch(grid);
+    return ToolBarHeight + inset(grid) + grid.rowOf(p) * pitch(grid);
 }
 constexpr QPoint cellCorner(int p, const grid::SquareGrid &grid = grid::Standard)
 {
