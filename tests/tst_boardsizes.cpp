@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void photoCutForTheSide();
     void optionsKeptForTheNextWindow();
     void nothingWrittenWithoutAChange();
+    void optionsThatCannotBeSavedAreTold();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -100,6 +102,7 @@ void TestBoardSizes::initTestCase()
 void TestBoardSizes::init()
 {
     QFile::remove(settingsFile());
+    QFile::remove(settings::OptionStore::standardFolder()); // a file in the folder's place
     QFile::remove(
         QDir(records::RecordStore::standardFolder()).filePath(QStringLiteral("records.json")));
     m_program = std::make_unique<ProgramFixture>();
@@ -321,6 +324,29 @@ void TestBoardSizes::nothingWrittenWithoutAChange()
     restart();
     QVERIFY(!QFile::exists(settingsFile()));
     QVERIFY(action(form(), "Size4")->isChecked());
+}
+
+// The change holds for the game running, and the player hears that it was not kept.
+void TestBoardSizes::optionsThatCannotBeSavedAreTold()
+{
+    m_program.reset();
+    const QString folder = settings::OptionStore::standardFolder();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocking(folder);
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    restart();
+    QString told;
+    whenModalOpens([&told](QWidget *modal) {
+        if (const auto *box = qobject_cast<QMessageBox *>(modal))
+            told = box->text();
+        closeModal(modal);
+    });
+    choose(form(), "SlideWholeLines1");
+    QVERIFY2(told.startsWith(QStringLiteral("The options could not be saved in ")),
+             qPrintable(told));
+    QVERIFY(form().game().lineSlides());
+    QVERIFY(QFile::remove(folder));
 }
 
 QTEST_MAIN(TestBoardSizes)
