@@ -18,7 +18,8 @@
 // on its own tables, renumbered; no other tables are needed. A round brings home the free
 // part's top row and its left column (10 x 10 takes six rounds, 5 x 5 one), both orders
 // tried and the shorter kept, and those tiles then stay put: the free part keeps the
-// board's parity, so it stays solvable.
+// board's parity, so it stays solvable. The last round, whose length the corner's follows,
+// is tried several ways (largesolver.cpp) and the shortest whole ending kept.
 //
 // Each line is one stage of weighted best-first search (weighted A*: f = g + h, a closed
 // set of 64-bit keys, no reopening). The bound h weighs the line's own tiles' distance
