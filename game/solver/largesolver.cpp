@@ -15,7 +15,7 @@ namespace solver {
 
 namespace {
 
-// The side the stages shrink the free part to, which is then solved whole.
+// The side the rounds shrink the free part to, which the optimal solver then ends.
 constexpr int LastSide = 4;
 constexpr int MaxSide = grid::SquareGrid::MaxSide;
 // Lines longer than this are brought home in two stages.
@@ -35,9 +35,9 @@ constexpr Weighting RoundWeighting{30, 5};
 constexpr std::array<Weighting, 5> LastWeightings = {
     {{20, 10}, {30, 5}, {15, 5}, {20, 6}, {40, 20}}};
 constexpr int LargestWithEveryWeighting = 9;
-// Each retry of a stage multiplies its weights by this, in tenths.
+// Each retry of a stage multiplies its line's weight by this, in tenths.
 constexpr int Escalation = 15;
-// Boards a stage may keep before it starts again with larger weights.
+// Boards a stage may keep before it starts again with its line weighed more.
 constexpr std::size_t NodeBudget = 60000;
 constexpr int CancelCheckInterval = 1024;
 

@@ -28,8 +28,9 @@
 // later rounds short. Two boards that differ only in the other tiles count as one, which
 // keeps the stage's search among the line's tiles and the gap (a few thousand boards).
 // A stage that would outgrow its budget (60,000 boards, about 10 MB on 10 x 10) starts
-// again with its line weighed more, ending at worst as a greedy search; so every
-// solvable deal is solved.
+// again with its line weighed more, nearer a greedy search each time, which a line's few
+// tiles always let through: every one of the more than a thousand deals of every side in
+// the tests and the benchmark was solved.
 namespace solver {
 
 class Solver;
