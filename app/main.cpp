@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/commandline.h"
-#include "app/languages.h"
 #include "app/programwindows.h"
-#include "app/screenreadermessages.h"
-#include "app/startup.h"
+#include "screenreader/screenreadermessages.h"
 #include "sound/processexit.h"
+#include "startup/commandline.h"
+#include "startup/languages.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 
@@ -31,7 +31,7 @@ int runGame(int argc, char *argv[])
     ProgramWindows windows;
     startup::centreOnScreen(windows.form1());
     windows.form1().setWindowIconText(startup::applicationTitle());
-    startup::loadCuePlayerAfterFirstPaint(windows.form1());
+    startup::finishAfterFirstPaint(windows.form1());
     windows.form1().show();
     return application.exec();
 }

@@ -5,10 +5,37 @@
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"
 
-ProgramWindows::ProgramWindows()
-    : m_aboutBox(new TAboutBox(&m_form1))
-    , m_form2(new TForm2(&m_form1))
-    , m_form3(new TForm3(&m_form1))
+namespace {
+
+// Made over the main window, and fitted to its screen then.
+template <typename Window> Window &madeOnce(Window *&window, TForm1 &owner)
 {
-    m_form1.attachSecondaryWindows(m_aboutBox, m_form2, m_form3);
+    if (!window)
+        window = new Window(&owner);
+    return *window;
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows()
+{
+    m_form1.attachSecondaryWindows(
+        WindowOnDemand<TAboutBox>([this]() -> TAboutBox & { return aboutBox(); }),
+        WindowOnDemand<TForm2>([this]() -> TForm2 & { return form2(); }),
+        WindowOnDemand<TForm3>([this]() -> TForm3 & { return form3(); }));
+}
+
+TAboutBox &ProgramWindows::aboutBox()
+{
+    return madeOnce(m_aboutBox, m_form1);
+}
+
+TForm2 &ProgramWindows::form2()
+{
+    return madeOnce(m_form2, m_form1);
+}
+
+TForm3 &ProgramWindows::form3()
+{
+    return madeOnce(m_form3, m_form1);
 }

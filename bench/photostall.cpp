@@ -6,9 +6,9 @@
 // for as long as the load took (the floor); prints the medians and maxima of both.
 //   bench_photostall [rounds]
 #include "app/programwindows.h"
-#include "app/startup.h"
 #include "benchstats.h"
 #include "fixtures/dropdriver.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 
 #include <QApplication>

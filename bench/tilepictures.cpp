@@ -174,15 +174,17 @@ int main(int argc, char *argv[])
     }
     catFiles(paths); // warm the cache
     const qint64 idle = statusKilobytes("VmRSS:");
-    // the pool's threads and the code they run, as a window that has loaded any set has
-    QStringList tiny;
+    // the pool's threads and the code they run, as a window that has loaded a set has:
+    // 128 x 128 pictures, 48 KB each, so that the set is too large to be read inline
+    QStringList small;
     for (int i = 0; i < 16; ++i) {
-        tiny << folder.filePath(QStringLiteral("tiny%1.BMP").arg(i));
-        QFile file(tiny.last());
+        small << folder.filePath(QStringLiteral("small%1.BMP").arg(i));
+        QFile file(small.last());
+        const qint64 size = qint64{128} * 3 * 128;
         if (file.open(QIODevice::WriteOnly))
-            file.write(bitmapHeader(1, 1, 24, 0, 0, 4) + QByteArray(4, '\x40'));
+            file.write(bitmapHeader(128, 128, 24, 0, 0, size) + QByteArray(size, '\x40'));
     }
-    std::vector<std::optional<QImage>> warmUp = readTilePictures(tiny, TileSize);
+    std::vector<std::optional<QImage>> warmUp = readTilePictures(small, TileSize);
     warmUp.clear();
     const qint64 warmIdle = statusKilobytes("VmRSS:");
 

@@ -118,16 +118,15 @@ BestTimesWindow::BestTimesWindow(QWidget *parent)
 }
 
 void BestTimesWindow::showRecords(const records::Records &records, const QString &currentPicture,
-                                  const std::optional<records::Win> &latest, bool fileUnreadable)
+                                  const std::optional<records::Win> &latest, bool fileUnreadable,
+                                  int side)
 {
-    const auto kept = records.pictures.find(currentPicture);
-    const records::PictureRecords picture =
-        kept == records.pictures.end() ? records::PictureRecords{} : kept->second;
+    const records::PictureRecords picture = records::recordsOf(records, {currentPicture, side});
     m_pictureHeading->setCaption(tr("This picture: %1").arg(QFileInfo(currentPicture).fileName()));
     fillTimes(m_pictureTimes, picture.best, false, latest);
     m_pictureTally->setCaption(tallyText(picture.tally));
-    fillTimes(m_overallTimes, records::bestOverall(records), true, latest);
-    m_overallTally->setCaption(tallyText(records::overallTally(records)));
+    fillTimes(m_overallTimes, records::bestOverall(records, side), true, latest);
+    m_overallTally->setCaption(tallyText(records::overallTally(records, side)));
     // both lists as wide as the wider one
     const int width = std::max(m_pictureTimes->width(), m_overallTimes->width());
     m_pictureTimes->setFixedWidth(width);

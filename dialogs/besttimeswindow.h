@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
 #include "records/records.h"
 #include "widgets/secondarywindow.h"
 
@@ -19,9 +20,10 @@ public:
     explicit BestTimesWindow(QWidget *parent = nullptr);
 
     // fileUnreadable: the records file could not be read, so nothing shows; it is
-    // set aside when the next game ends.
+    // set aside when the next game ends. Only the records of boards of that side show.
     void showRecords(const records::Records &records, const QString &currentPicture,
-                     const std::optional<records::Win> &latest, bool fileUnreadable);
+                     const std::optional<records::Win> &latest, bool fileUnreadable,
+                     int side = grid::Standard.side());
 
 Q_SIGNALS:
     void clearConfirmed();

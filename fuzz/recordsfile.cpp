@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records file on any bytes: read, it is either refused as a whole or gives records
-// that keep the format's rules (counts from 0, at most ten wins a picture, best first),
+// that keep the format's rules (counts from 0, at most ten wins a picture and side, best
+// first, every side one a board can have),
 // and those records written again read back the same.
 #include "records/recordsfile.h"
 #include "check.h"
@@ -16,17 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                read.state == records::FileState::Corrupt ||
                read.state == records::FileState::Newer);
     if (read.state != records::FileState::Readable) {
-        FUZZ_CHECK(read.records.pictures.empty());
+        FUZZ_CHECK(read.records.puzzles.empty());
         return 0;
     }
-    for (const auto &[picture, kept] : read.records.pictures) {
-        FUZZ_CHECK(!picture.isEmpty());
+    for (const auto &[puzzle, kept] : read.records.puzzles) {
+        FUZZ_CHECK(!puzzle.picture.isEmpty());
+        FUZZ_CHECK(grid::SquareGrid::isSide(puzzle.side));
         FUZZ_CHECK(kept.tally.started >= 0 && kept.tally.won >= 0 && kept.tally.givenUp >= 0 &&
                    kept.tally.unsolvable >= 0);
         FUZZ_CHECK(kept.best.size() <= records::BestCount);
         FUZZ_CHECK(records::best(kept.best) == kept.best);
         for (const records::Win &win : kept.best)
-            FUZZ_CHECK(win.picture == picture && win.seconds >= 0 && win.moves >= 0);
+            FUZZ_CHECK(win.picture == puzzle.picture && win.side == puzzle.side &&
+                       win.seconds >= 0 && win.moves >= 0);
     }
     const records::ReadResult again = records::fromJson(records::toJson(read.records));
     FUZZ_CHECK(again.state == records::FileState::Readable);

@@ -46,16 +46,6 @@ private:
     std::vector<std::int16_t> m_cells;
 };
 
-// A tile's side in pixels.
-inline constexpr int TileSize = 80;
-
-// Top-left corner of each cell in the main window's client area: a TileSize tile
-// plus a one-pixel line, the first row directly below the 32-pixel tool bar.
-inline constexpr std::array<std::int16_t, grid::Standard.cellCount()> CellLeft = {
-    0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243, 0, 81, 162, 243};
-inline constexpr std::array<std::int16_t, grid::Standard.cellCount()> CellTop = {
-    32, 32, 32, 32, 113, 113, 113, 113, 194, 194, 194, 194, 275, 275, 275, 275};
-
 Board homeOrder(grid::SquareGrid grid = grid::Standard);
 bool isSolved(const Board &board);
 

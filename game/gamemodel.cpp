@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gamemodel.h"
 
+#include "game/lineslide.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -41,8 +44,11 @@ void GameModel::start(const board::TileDraw &draw)
 {
     m_seconds = 0;
     m_moves = 0;
-    m_board = board::shuffled(draw, m_board.grid());
-    m_slides.clear();
+    if (m_solvableDealsOnly)
+        m_board = board::solvableShuffled(draw, m_board.grid());
+    else
+        m_board = board::shuffled(draw, m_board.grid());
+    m_gapsBefore.clear();
     m_hintUsed = false;
     m_undoUsed = false;
     m_playing = true;
@@ -56,24 +62,37 @@ ClickOutcome GameModel::click(int p)
     outcome.ignored = false;
     if (!m_board.grid().contains(p))
         return outcome;
-    const auto direction = board::slideTowardsGap(m_board, p);
-    if (!direction)
+    std::vector<int> line;
+    if (m_lineSlides)
+        line = board::lineTowardsGap(m_board, p);
+    else if (board::slideTowardsGap(m_board, p))
+        line = {p};
+    if (line.empty())
         return refusedClick();
-    outcome = slideInto(p, *m_board.grid().neighbour(p, *direction));
-    m_slides.push_back(*outcome.slide);
-    m_moves = gamerules::nextMoveCount(m_moves);
-    return outcome;
+    m_gapsBefore.push_back(positionOf(m_board.grid().gapTile()));
+    // speed-solvers count every tile of a line as a move
+    for (std::size_t i = 0; i < line.size(); ++i)
+        m_moves = gamerules::nextMoveCount(m_moves);
+    return slideLine(line);
 }
 
-ClickOutcome GameModel::slideInto(int p, int q)
+ClickOutcome GameModel::slideLine(const std::vector<int> &line)
 {
-    std::swap(m_board[p], m_board[q]);
-    const int tile = m_board[q];
     ClickOutcome outcome;
     outcome.ignored = false;
-    outcome.slide = Slide{tile, p, q};
-    outcome.pictureShown = isHome(tile);
-    outcome.cue = outcome.pictureShown ? Cue::Ding : Cue::Click;
+    int gap = positionOf(m_board.grid().gapTile());
+    for (const int p : line) {
+        std::swap(m_board[std::size_t(p)], m_board[std::size_t(gap)]);
+        const int tile = m_board[std::size_t(gap)];
+        outcome.slides.push_back({Slide{tile, p, gap}, isHome(tile)});
+        gap = p;
+    }
+    const TileSlide &clicked = outcome.slides.back();
+    outcome.slide = clicked.slide;
+    outcome.pictureShown = clicked.pictureShown;
+    // the ding tells that a picture came up, whichever tile of the line it is on
+    const bool anyHome = std::ranges::any_of(outcome.slides, &TileSlide::pictureShown);
+    outcome.cue = anyHome ? Cue::Ding : Cue::Click;
     return outcome;
 }
 
@@ -81,14 +100,15 @@ ClickOutcome GameModel::undo()
 {
     if (!m_playing)
         return {};
-    if (m_slides.empty())
+    if (m_gapsBefore.empty())
         return refusedClick();
-    const Slide last = m_slides.back();
-    m_slides.pop_back();
+    const int gapBefore = m_gapsBefore.back();
+    m_gapsBefore.pop_back();
     m_undoUsed = true;
-    m_moves = gamerules::previousMoveCount(m_moves);
-    // the tile goes back from where it went to where it came from
-    return slideInto(last.to, last.from);
+    const std::vector<int> line = board::lineTowardsGap(m_board, gapBefore);
+    for (std::size_t i = 0; i < line.size(); ++i)
+        m_moves = gamerules::previousMoveCount(m_moves);
+    return slideLine(line);
 }
 
 void GameModel::hintRequested()
@@ -102,6 +122,15 @@ ClickOutcome GameModel::slide(board::Direction d)
     if (!m_playing)
         return {};
     if (const auto p = board::tileSlidingIntoGap(m_board, d))
+        return click(*p);
+    return refusedClick();
+}
+
+ClickOutcome GameModel::slideToEdge(board::Direction d)
+{
+    if (!m_playing || !m_lineSlides)
+        return {};
+    if (const auto p = board::lineEndSlidingIntoGap(m_board, d))
         return click(*p);
     return refusedClick();
 }
@@ -139,7 +168,7 @@ Result GameModel::giveUp() const
 
 void GameModel::endGame()
 {
-    m_slides.clear();
+    m_gapsBefore.clear();
     m_moves = 0;
     m_seconds = 0;
     m_playing = false;

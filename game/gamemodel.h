@@ -22,12 +22,23 @@ struct Slide {
     int to;
 };
 
+// One tile of a slide, and whether it now shows its picture (it is home).
+struct TileSlide {
+    Slide slide;
+    bool pictureShown;
+};
+
 // What a click on a board position did. A click outside a game does nothing at all.
 struct ClickOutcome {
     bool ignored = true;
-    std::optional<Slide> slide; // no slide: the click was refused, or was off the board
+    // The clicked tile's slide; no slide: the click was refused, or was off the board.
+    std::optional<Slide> slide;
+    // One cue for the whole slide: Ding when any tile that slid is now home.
     std::optional<Cue> cue;
-    bool pictureShown = false; // after a slide: the slid tile shows its picture (it is home)
+    bool pictureShown = false; // after a slide: the clicked tile shows its picture
+    // Every tile that slid, from the gap's old neighbour out to the clicked tile, each one
+    // cell: one tile for a single slide, the whole line for a line slide.
+    std::vector<TileSlide> slides;
 };
 
 // What a clock tick did: while a game runs it counts a second, otherwise it ends the
@@ -65,6 +76,14 @@ public:
     // No game, every tile home on a board of this grid.
     explicit GameModel(grid::SquareGrid grid = grid::Standard);
 
+    // Whether a click on any tile of the gap's row or column slides the whole line between
+    // it and the gap, each tile counted as a move; off, only a tile beside the gap slides.
+    void setLineSlides(bool on) { m_lineSlides = on; }
+    bool lineSlides() const { return m_lineSlides; }
+    // Whether Start deals only arrangements that sliding can solve (from the next deal on).
+    void setSolvableDealsOnly(bool on) { m_solvableDealsOnly = on; }
+    bool solvableDealsOnly() const { return m_solvableDealsOnly; }
+
     const board::Board &board() const { return m_board; }
     bool playing() const { return m_playing; }
     std::int32_t seconds() const { return m_seconds; }
@@ -80,14 +99,20 @@ public:
     void resetBoard();
     // A new game on the board the draws give; counters at zero, the clock about to run.
     void start(const board::TileDraw &draw);
-    // A click on the tile at position p (a position beyond the board slides nothing).
+    // A click on the tile at position p (a position beyond the board slides nothing). With
+    // line slides on, a tile in the gap's row or column pushes its line into the gap.
     ClickOutcome click(int p);
     // The tile beside the gap moved in direction d by the keyboard: exactly a click on
     // that tile; with no tile on that side of the gap, a refused click.
     ClickOutcome slide(board::Direction d);
-    // Takes back the last slide of this game: the tile slides back under the rules of a
-    // click (cue, picture) and the move counter counts down; the clock runs on. With no
-    // slide left to take back the answer is a refused click; outside a game, nothing.
+    // With line slides on, the whole line from the board's edge slides into the gap in
+    // direction d: exactly a click on the edge's tile, refused when the gap is on that edge.
+    // With them off, nothing at all (no key of the board).
+    ClickOutcome slideToEdge(board::Direction d);
+    // Takes back the last slide of this game, a whole line as one step: its tiles slide back
+    // under the rules of a click (cue, pictures) and the move counter counts down by as many;
+    // the clock runs on. With no slide left to take back the answer is a refused click;
+    // outside a game, nothing.
     ClickOutcome undo();
     // Whether the player asked for a hint, or took a slide back, in this game.
     bool hintUsed() const { return m_hintUsed; }
@@ -113,15 +138,18 @@ public:
 
 private:
     void endGame();
-    // Swaps the tile at p with the gap at q, as one slide.
-    ClickOutcome slideInto(int p, int q);
+    // The tiles on these positions, in turn, each into the gap beside it, as one slide.
+    ClickOutcome slideLine(const std::vector<int> &line);
 
     board::Board m_board;
     bool m_playing = false;
     std::int32_t m_seconds = 0;
     std::int16_t m_moves = 0;
-    // The slides of this game in order, for Undo.
-    std::vector<Slide> m_slides;
+    // For Undo, the cell the gap stood on before each slide of this game, in order: the
+    // gap stands on the clicked cell after it, so a click there would push the line back.
+    std::vector<int> m_gapsBefore;
+    bool m_lineSlides = false;
+    bool m_solvableDealsOnly = false;
     bool m_hintUsed = false;
     bool m_undoUsed = false;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/shuffle.h"
 
+#include "game/solvability.h"
+
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -17,6 +20,14 @@ Board shuffled(const TileDraw &draw, grid::SquareGrid grid)
         b[p] = static_cast<std::int16_t>(t);
         used[std::size_t(t)] = true;
     }
+    return b;
+}
+
+Board solvableShuffled(const TileDraw &draw, grid::SquareGrid grid)
+{
+    Board b = shuffled(draw, grid);
+    if (!game::isSolvable(b))
+        std::swap(*std::ranges::find(b, 0), *std::ranges::find(b, 1));
     return b;
 }
 

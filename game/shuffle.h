@@ -16,6 +16,13 @@ using TileDraw = std::function<int()>;
 // unsolvable.
 Board shuffled(const TileDraw &draw, grid::SquareGrid grid = grid::Standard);
 
+// The same shuffle from the same draws, dealing only arrangements that sliding can solve,
+// each equally likely: an unsolvable arrangement has tiles 0 and 1 exchanged. That
+// exchange keeps the gap and flips the parity, so it pairs every unsolvable arrangement
+// with exactly one solvable one, and each solvable arrangement comes out of exactly two
+// of the equally likely shuffles.
+Board solvableShuffled(const TileDraw &draw, grid::SquareGrid grid = grid::Standard);
+
 // Draws the tiles of a grid from a generator seeded from the time of day when it is made.
 class TimeSeededDraw {
 public:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mkset/filebatch.h"
 
+#include "files/regularfile.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -95,25 +97,6 @@ bool writeNewFile(int dir, const QByteArray &name, QByteArrayView contents, QStr
         return false;
     }
     return true;
-}
-
-std::optional<QByteArray> readSmallFile(int dir, const QByteArray &name)
-{
-    const int fd = ::openat(dir, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    QByteArray bytes(JournalSizeLimit, Qt::Uninitialized);
-    qsizetype size = 0;
-    for (ssize_t got = 1; got > 0 && size < bytes.size(); size += got) {
-        got = ::read(fd, bytes.data() + size, bytes.size() - size);
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    bytes.truncate(size);
-    return bytes;
 }
 
 QList<QByteArray> entriesOf(int dir)
@@ -219,7 +202,8 @@ void abandon(int dir, const Plan &plan)
 std::optional<Plan> journalPlan(int dir, const QByteArray &entry, QByteArrayView suffix)
 {
     const QByteArray id = entry.sliced(Prefix.size(), entry.size() - Prefix.size() - suffix.size());
-    const std::optional<QByteArray> bytes = readSmallFile(dir, entry);
+    const std::optional<QByteArray> bytes =
+        files::RegularFile(dir, entry).read(JournalSizeLimit, files::Limit::Prefix);
     return bytes ? Plan::parse(id, *bytes) : std::nullopt;
 }
 

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mkset/picturereader.h"
 
+#include "files/regularfile.h"
 #include "setformat/decodebudget.h"
 #include "setformat/jpegframe.h"
-#include "setformat/regularfile.h"
 #include "setformat/svgcontents.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
-#include <cerrno>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mkset {
 
@@ -118,33 +115,32 @@ namespace {
 // than the file held when opened means it was cut off while it was read.
 std::optional<QByteArray> readWholeFile(const QByteArray &path, QString *reason)
 {
-    const int fd = openRegularFileDescriptor(path);
-    if (fd < 0) {
-        *reason = errno == ENOENT   ? QStringLiteral("no such file")
-                  : errno == EINVAL ? QStringLiteral("not a file")
-                                    : qt_error_string(errno);
-        return std::nullopt;
+    files::RegularFile file(path);
+    std::optional<QByteArray> bytes = file.read(PictureFileLimit, files::Limit::AsOpened);
+    if (bytes)
+        return bytes;
+    const files::FileError failure = file.error();
+    switch (failure.kind) {
+    case files::FileError::Kind::Missing:
+        *reason = QStringLiteral("no such file");
+        break;
+    case files::FileError::Kind::NotRegular:
+        *reason = QStringLiteral("not a file");
+        break;
+    case files::FileError::Kind::TooLarge:
+        *reason =
+            QStringLiteral("the file is too large (more than %1 MB)").arg(PictureFileLimit >> 20);
+        break;
+    case files::FileError::Kind::CutOff:
+        *reason = QStringLiteral("the file is cut off");
+        break;
+    case files::FileError::Kind::None:
+    case files::FileError::Kind::CannotOpen:
+    case files::FileError::Kind::CannotRead:
+        *reason = failure.systemText();
+        break;
     }
-    const auto failed = [&](const QString &why) {
-        *reason = why;
-        ::close(fd);
-        return std::nullopt;
-    };
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return failed(qt_error_string(errno));
-    if (status.st_size > PictureFileLimit)
-        return failed(
-            QStringLiteral("the file is too large (more than %1 MB)").arg(PictureFileLimit >> 20));
-    int readError = 0;
-    std::optional<QByteArray> bytes =
-        readFromDescriptor(fd, static_cast<qsizetype>(status.st_size), &readError);
-    if (!bytes)
-        return failed(qt_error_string(readError));
-    if (bytes->size() < status.st_size)
-        return failed(QStringLiteral("the file is cut off"));
-    ::close(fd);
-    return bytes;
+    return std::nullopt;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturesets/photoloader.h"
 
+#include "picturesets/picturememory.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
@@ -15,7 +17,10 @@ struct PhotoRead {
 
 PhotoLoader::PhotoLoader(QObject *parent)
     : QObject(parent)
-{}
+{
+    // before any photo is read: they are read on whichever thread of Qt's pool is free
+    keepPicturesOutOfArenas();
+}
 
 void PhotoLoader::load(const QString &path, QSize tileSize)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturesets/photopicture.h"
 
+#include "files/regularfile.h"
 #include "grid/squaregrid.h"
 #include "setformat/decodebudget.h"
-#include "setformat/regularfile.h"
 #include "setformat/svgcontents.h"
 #include "setformat/tilesplit.h"
 
@@ -54,7 +54,7 @@ std::optional<PhotoTiles> readPhotoTiles(const QString &path, QSize tileSize, QS
         *error = reason;
         return std::nullopt;
     };
-    const auto file = openRegularFile(path);
+    const auto file = files::openRegularFile(path);
     if (!file)
         return fail(
             QCoreApplication::translate("PhotoPicture", "It is not a file that can be opened."));

@@ -16,6 +16,6 @@
 // through Qt's readers, within the program's decode budget (setformat/decodebudget.h).
 std::optional<QImage> readTilePicture(const QString &path, QSize size);
 
-// Reads every file of paths at once on a thread pool, each as readTilePicture does;
-// the results come back in the order of paths.
+// Reads every file of paths as readTilePicture does, at once on a thread pool unless
+// the files are small; the results come back in the order of paths.
 std::vector<std::optional<QImage>> readTilePictures(const QStringList &paths, QSize size);

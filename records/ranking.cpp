@@ -17,8 +17,8 @@ Tally &Tally::operator+=(const Tally &other)
 
 bool ranksBefore(const Win &a, const Win &b)
 {
-    return std::tuple(a.seconds, a.moves, a.date, a.picture) <
-           std::tuple(b.seconds, b.moves, b.date, b.picture);
+    return std::tuple(a.seconds, a.moves, a.date, a.picture, a.side) <
+           std::tuple(b.seconds, b.moves, b.date, b.picture, b.side);
 }
 
 QList<Win> best(QList<Win> wins, int count)
@@ -29,27 +29,39 @@ QList<Win> best(QList<Win> wins, int count)
     return wins;
 }
 
+PictureRecords recordsOf(const Records &records, const Puzzle &puzzle)
+{
+    const auto kept = records.puzzles.find(puzzle);
+    return kept == records.puzzles.end() ? PictureRecords{} : kept->second;
+}
+
 // Every win among the best of all pictures is among the best of its own picture, so
 // the kept ones are enough.
-QList<Win> bestOverall(const Records &records)
+QList<Win> bestOverall(const Records &records, int side)
 {
     QList<Win> all;
-    for (const auto &[picture, kept] : records.pictures)
-        all += kept.best;
+    for (const auto &[puzzle, kept] : records.puzzles) {
+        if (puzzle.side == side)
+            all += kept.best;
+    }
     return best(all);
 }
 
-Tally overallTally(const Records &records)
+Tally overallTally(const Records &records, int side)
 {
     Tally sum;
-    for (const auto &[picture, kept] : records.pictures)
-        sum += kept.tally;
+    for (const auto &[puzzle, kept] : records.puzzles) {
+        if (puzzle.side == side)
+            sum += kept.tally;
+    }
     return sum;
 }
 
 void add(Records &records, const GameEnd &game)
 {
-    PictureRecords &kept = records.pictures[game.picture];
+    if (!grid::SquareGrid::isSide(game.side))
+        return;
+    PictureRecords &kept = records.puzzles[{game.picture, game.side}];
     ++kept.tally.started;
     if (game.unsolvableDeal)
         ++kept.tally.unsolvable;
@@ -59,6 +71,7 @@ void add(Records &records, const GameEnd &game)
         if (game.win) {
             Win win = *game.win;
             win.picture = game.picture;
+            win.side = game.side;
             kept.best = best(kept.best + QList<Win>{win});
         }
         break;

@@ -9,17 +9,22 @@ namespace records {
 inline constexpr int BestCount = 10;
 
 // The faster win ranks first; on equal time the one with fewer moves, then the
-// earlier one, then by picture, so that every two different wins have an order.
+// earlier one, then by picture and side, so that every two different wins have an order.
 bool ranksBefore(const Win &a, const Win &b);
 
 // The count best of wins, best first.
 QList<Win> best(QList<Win> wins, int count = BestCount);
 
-// The best wins of all pictures together, and their counts summed.
-QList<Win> bestOverall(const Records &records);
-Tally overallTally(const Records &records);
+// What is kept of the picture on that side: empty when it was never played so.
+PictureRecords recordsOf(const Records &records, const Puzzle &puzzle);
 
-// What a game that ended adds: its counts, and a win among its picture's best.
+// The best wins of all pictures on boards of that side together, and their counts
+// summed: boards of other sides are left out.
+QList<Win> bestOverall(const Records &records, int side);
+Tally overallTally(const Records &records, int side);
+
+// What a game that ended adds: its counts, and a win among its puzzle's best. A game
+// on a side no board has adds nothing, as the file could not keep it.
 void add(Records &records, const GameEnd &game);
 
 } // namespace records

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "grid/squaregrid.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <tuple>
 
 // What the game keeps of the games played: the best wins and the counts of every
-// picture, a picture being known by the full path of its set's list file or photo.
+// picture on every side of board it was played on, a picture being known by the full
+// path of its set's list file or photo.
 namespace records {
 
 // A game won by sliding.
@@ -20,6 +24,7 @@ struct Win {
     QDateTime date; // UTC, whole seconds
     bool hintUsed = false;
     bool undoUsed = false;
+    int side = grid::Standard.side(); // of the board it was won on
 
     friend bool operator==(const Win &, const Win &) = default;
 };
@@ -40,6 +45,19 @@ struct Tally {
     friend bool operator==(const Tally &, const Tally &) = default;
 };
 
+// A picture on a board of one side: a time on 3 x 3 says nothing of one on 5 x 5, so
+// each is ranked and counted on its own.
+struct Puzzle {
+    QString picture;
+    int side = grid::Standard.side();
+
+    friend bool operator==(const Puzzle &, const Puzzle &) = default;
+    friend bool operator<(const Puzzle &a, const Puzzle &b)
+    {
+        return std::tie(a.picture, a.side) < std::tie(b.picture, b.side);
+    }
+};
+
 struct PictureRecords {
     Tally tally;
     QList<Win> best; // ranked, at most BestCount
@@ -48,7 +66,7 @@ struct PictureRecords {
 };
 
 struct Records {
-    std::map<QString, PictureRecords> pictures;
+    std::map<Puzzle, PictureRecords> puzzles;
 
     friend bool operator==(const Records &, const Records &) = default;
 };
@@ -61,7 +79,8 @@ struct GameEnd {
     QString picture;
     bool unsolvableDeal = false;
     Outcome outcome = Outcome::Left;
-    std::optional<Win> win; // with Won: its time, moves, date and help
+    std::optional<Win> win;           // with Won: its time, moves, date and help
+    int side = grid::Standard.side(); // of the board the game was played on
 };
 
 } // namespace records

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/recordsfile.h"
 
+#include "files/regularfile.h"
 #include "records/ranking.h"
 
 #include <QFile>
@@ -8,13 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace records {
 
@@ -46,7 +43,7 @@ std::optional<std::int64_t> count(const QJsonValue &value, std::int64_t max)
 // Counts beyond 2^53 do not survive a JSON number.
 constexpr std::int64_t MaxCount = std::int64_t(1) << 53;
 
-std::optional<Win> winFromJson(const QJsonValue &value, const QString &picture)
+std::optional<Win> winFromJson(const QJsonValue &value, const Puzzle &puzzle)
 {
     const QJsonObject object = value.toObject();
     const auto seconds =
@@ -64,11 +61,11 @@ std::optional<Win> winFromJson(const QJsonValue &value, const QString &picture)
         return std::nullopt;
     // kept to the second, as it is written
     const QDateTime when = wholeSeconds(parsed.toUTC());
-    return Win{picture,      std::int32_t(*seconds), std::int32_t(*moves),
-               when.toUTC(), hint.toBool(),          undo.toBool()};
+    return Win{puzzle.picture, std::int32_t(*seconds), std::int32_t(*moves), when.toUTC(),
+               hint.toBool(),  undo.toBool(),          puzzle.side};
 }
 
-std::optional<PictureRecords> pictureFromJson(const QJsonObject &object, const QString &picture)
+std::optional<PictureRecords> pictureFromJson(const QJsonObject &object, const Puzzle &puzzle)
 {
     PictureRecords kept;
     std::int64_t *const fields[] = {&kept.tally.started, &kept.tally.won, &kept.tally.givenUp,
@@ -84,7 +81,7 @@ std::optional<PictureRecords> pictureFromJson(const QJsonObject &object, const Q
     if (!best.isArray() || best.toArray().size() > BestCount)
         return std::nullopt;
     for (const QJsonValue &entry : best.toArray()) {
-        const auto win = winFromJson(entry, picture);
+        const auto win = winFromJson(entry, puzzle);
         if (!win)
             return std::nullopt;
         kept.best.append(*win);
@@ -99,16 +96,33 @@ ReadResult corrupt()
     return {FileState::Corrupt, {}, {}};
 }
 
+// The picture and side an entry keeps; version 1 had no side, every board being 4 x 4
+// then (a "side" a version 1 writer added means nothing).
+std::optional<Puzzle> puzzleFromJson(const QJsonValue &entry, std::int64_t version)
+{
+    const QJsonValue picture = entry.toObject().value(QStringLiteral("picture"));
+    if (!entry.isObject() || !picture.isString() || picture.toString().isEmpty())
+        return std::nullopt;
+    if (version == 1)
+        return Puzzle{picture.toString(), grid::Standard.side()};
+    const auto side =
+        count(entry.toObject().value(QStringLiteral("side")), grid::SquareGrid::MaxSide);
+    if (!side || !grid::SquareGrid::isSide(int(*side)))
+        return std::nullopt;
+    return Puzzle{picture.toString(), int(*side)};
+}
+
 } // namespace
 
 QByteArray toJson(const Records &records)
 {
     QJsonArray pictures;
-    for (const auto &[picture, kept] : records.pictures) {
+    for (const auto &[puzzle, kept] : records.puzzles) {
         QJsonArray best;
         for (const Win &win : kept.best)
             best.append(winToJson(win));
-        pictures.append(QJsonObject{{QStringLiteral("picture"), picture},
+        pictures.append(QJsonObject{{QStringLiteral("picture"), puzzle.picture},
+                                    {QStringLiteral("side"), puzzle.side},
                                     {QStringLiteral("started"), double(kept.tally.started)},
                                     {QStringLiteral("won"), double(kept.tally.won)},
                                     {QStringLiteral("givenUp"), double(kept.tally.givenUp)},
@@ -142,48 +156,41 @@ ReadResult fromJson(const QByteArray &json)
         return corrupt();
     ReadResult result{FileState::Readable, {}, {}};
     for (const QJsonValue &entry : pictures.toArray()) {
-        const QJsonValue picture = entry.toObject().value(QStringLiteral("picture"));
-        if (!entry.isObject() || !picture.isString() || picture.toString().isEmpty() ||
-            result.records.pictures.count(picture.toString()) != 0)
+        const auto puzzle = puzzleFromJson(entry, *version);
+        if (!puzzle || result.records.puzzles.count(*puzzle) != 0)
             return corrupt();
-        const auto kept = pictureFromJson(entry.toObject(), picture.toString());
+        const auto kept = pictureFromJson(entry.toObject(), *puzzle);
         if (!kept)
             return corrupt();
-        result.records.pictures.emplace(picture.toString(), *kept);
+        result.records.puzzles.emplace(*puzzle, *kept);
     }
     return result;
 }
 
 ReadResult readFile(const QString &path)
 {
-    // not blocking on open, so a FIFO in the data folder cannot hold the game up
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return {};
-        return {FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(errno))};
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    // not waiting on the open, so a FIFO in the data folder cannot hold the game up
+    files::RegularFile file(QFile::encodeName(path));
+    const std::optional<QByteArray> bytes = file.read(MaxFileSize, files::Limit::Whole);
+    if (bytes)
+        return fromJson(*bytes);
+    const files::FileError failure = file.error();
+    switch (failure.kind) {
+    case files::FileError::Kind::Missing:
+        return {};
+    case files::FileError::Kind::TooLarge:
+        return {FileState::TooLarge, {}, {}};
+    case files::FileError::Kind::NotRegular:
         return {FileState::Unreadable, {}, {}}; // no error: not a regular file
+    case files::FileError::Kind::CannotRead:
+        return {FileState::Unreadable, {}, failure.systemText()}; // as QFile worded it
+    case files::FileError::Kind::None:
+    case files::FileError::Kind::CannotOpen:
+    case files::FileError::Kind::CutOff:
+        break;
     }
-    if (status.st_size > MaxFileSize) {
-        ::close(fd);
-        return {FileState::TooLarge, {}, {}};
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {FileState::Unreadable, {}, file.errorString()};
-    }
-    // the file may grow while it is read: one byte more tells
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {FileState::Unreadable, {}, file.errorString()};
-    if (bytes.size() > MaxFileSize)
-        return {FileState::TooLarge, {}, {}};
-    return fromJson(bytes);
+    // in the words of the C library, which the store uses for everything it is refused
+    return {FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(failure.code))};
 }
 
 } // namespace records

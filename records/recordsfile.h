@@ -9,7 +9,9 @@
 // The records file: JSON, versioned, described in docs/records-format.md.
 namespace records {
 
-inline constexpr int FormatVersion = 1;
+// Version 2 keeps each picture's records per side of board; a version 1 file was
+// written when every board was 4 x 4, and reads so.
+inline constexpr int FormatVersion = 2;
 // Larger files are not read at all (thousands of pictures fit well inside).
 inline constexpr qsizetype MaxFileSize = 8 * 1024 * 1024;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setformat/listfileencoder.h"
 
+#include "files/regularfile.h"
 #include "setformat/listfiledecoder.h"
-#include "setformat/regularfile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -141,10 +141,14 @@ std::optional<QByteArray> encodeListFile(const QString &comment, QString *error)
 std::optional<QString> readCommentFile(const QByteArray &nativePath, QString *error)
 {
     const QString path = QFile::decodeName(nativePath);
-    QString reason;
+    files::RegularFile file(nativePath);
     const std::optional<QByteArray> bytes =
-        readRegularFile(nativePath, ListFileUtf8Bom.size() + ListFileByteLimit + 1, &reason);
+        file.read(ListFileUtf8Bom.size() + ListFileByteLimit + 1, files::Limit::Prefix);
     if (!bytes) {
+        const files::FileError failure = file.error();
+        const QString reason = failure.kind == files::FileError::Kind::NotRegular
+                                   ? QStringLiteral("not a regular file")
+                                   : failure.systemText();
         *error = QStringLiteral("cannot read the comment file %1: %2").arg(path, reason);
         return std::nullopt;
     }

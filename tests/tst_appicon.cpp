@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon built into the program is the drawing scaled the way the icon
 // theme's pictures are, at every size desktops ask for.
-#include "app/startup.h"
 #include "resources/iconsizes.h"
 #include "resources/pictures.h"
+#include "startup/startup.h"
 
 #include <QIcon>
 #include <QImage>

@@ -2,8 +2,6 @@
 // Best Times as a player meets it: games won by sliding, given up and completed by the
 // strip in the real window, then Game > Best Times; a damaged records file and a data
 // folder that cannot be made.
-#include "app/mainwindow.h"
-#include "app/startup.h"
 #include "dialogs/besttimeswindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
@@ -12,7 +10,9 @@
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "records/recordstore.h"
+#include "startup/startup.h"
 #include "widgets/label.h"
+#include "window/mainwindow.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -207,8 +207,8 @@ void TestBestTimes::winsGiveUpsAndStripCompletionsAsShown()
     QCOMPARE(QDir(recordsFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("records.json")});
     const auto kept = records::RecordStore(recordsFolder()).load();
-    QCOMPARE(kept.records.pictures.size(), std::size_t(1));
-    QCOMPARE(kept.records.pictures.cbegin()->first,
+    QCOMPARE(kept.records.puzzles.size(), std::size_t(1));
+    QCOMPARE(kept.records.puzzles.cbegin()->first.picture,
              QDir(m_program->pictures().path()).filePath(QStringLiteral("hi.LST")));
 }
 
@@ -231,7 +231,7 @@ void TestBestTimes::latestWinMarkedAndClearAsksFirst()
     });
     QVERIFY2(asked->startsWith(QStringLiteral("Clear all best times")), qPrintable(*asked));
     QCOMPARE(shown.pictureRows, ranked);
-    QCOMPARE(records::RecordStore(recordsFolder()).load().records.pictures.size(), std::size_t(1));
+    QCOMPARE(records::RecordStore(recordsFolder()).load().records.puzzles.size(), std::size_t(1));
 
     shown = openBestTimes([&](BestTimesWindow *window) {
         answerNextMessage(QMessageBox::Yes);
@@ -240,7 +240,7 @@ void TestBestTimes::latestWinMarkedAndClearAsksFirst()
     QCOMPARE(shown.pictureRows, QStringList{"|No wins yet||"});
     QCOMPARE(shown.overallTally,
              QStringLiteral("Games started: 0   won: 0   given up: 0   unsolvable deals: 0"));
-    QVERIFY(records::RecordStore(recordsFolder()).load().records.pictures.empty());
+    QVERIFY(records::RecordStore(recordsFolder()).load().records.puzzles.empty());
 }
 
 void TestBestTimes::winHelpedByUndoIsMarked()
@@ -296,7 +296,7 @@ void TestBestTimes::unsolvableDealsAndGamesLeftAreCounted()
     startWith(form(), crossed);
     QVERIFY(form().close());
     const auto kept = records::RecordStore(recordsFolder()).load().records;
-    QCOMPARE(kept.pictures.cbegin()->second.tally, (records::Tally{4, 0, 2, 3}));
+    QCOMPARE(kept.puzzles.cbegin()->second.tally, (records::Tally{4, 0, 2, 3}));
 }
 
 void TestBestTimes::aPhotoIsAPictureOfItsOwn()
@@ -317,7 +317,7 @@ void TestBestTimes::aPhotoIsAPictureOfItsOwn()
     QCOMPARE(shown.overallRows,
              QStringList({"1|00:00:04|1|hi.LST|", "2|00:00:06|1|garden.png|new"}));
     const auto kept = records::RecordStore(recordsFolder()).load().records;
-    QCOMPARE(kept.pictures.count(path), std::size_t(1));
+    QCOMPARE(kept.puzzles.count({path, 4}), std::size_t(1));
 }
 
 void TestBestTimes::damagedFileIsSetAsideAndToldOnce()

@@ -154,6 +154,7 @@ private Q_SLOTS:
     void brokenHeadersGiveNothing_data();
     void brokenHeadersGiveNothing();
     void readsAtTheAskedSize();
+    void picturesComeBackInTheirOrder_data();
     void picturesComeBackInTheirOrder();
 };
 
@@ -370,15 +371,24 @@ void TestBitmapReader::readsAtTheAskedSize()
     QVERIFY(!decode(bytes, QSize()));
 }
 
+// A small set is read on the calling thread, a large one on the pool: both keep order.
+void TestBitmapReader::picturesComeBackInTheirOrder_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("small set") << 3;
+    QTest::newRow("large set") << 300; // 270 KB a file
+}
+
 void TestBitmapReader::picturesComeBackInTheirOrder()
 {
+    QFETCH(int, side);
     QTemporaryDir folder;
     QStringList paths;
     for (int i = 0; i < 16; ++i) {
         paths << folder.filePath(QStringLiteral("p%1.BMP").arg(i));
         if (i == 7)
             continue; // missing
-        QImage one(3, 3, QImage::Format_RGB32);
+        QImage one(side, side, QImage::Format_RGB32);
         one.fill(QColor(i * 16, 0, 255 - i * 16));
         QFile file(paths.last());
         QVERIFY(file.open(QIODevice::WriteOnly));

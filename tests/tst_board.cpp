@@ -23,7 +23,6 @@ private Q_SLOTS:
     void slideOnlyBesideTheGap_data();
     void slideOnlyBesideTheGap();
     void everyNeighbourPairAgreesWithGridDistance();
-    void cellGeometryHasOnePixelLines();
     void solvedOnlyInHomeOrder();
     void clicksReplayedInTurn();
     void shuffleRedrawsUsedTiles();
@@ -79,16 +78,6 @@ void TestBoard::everyNeighbourPairAgreesWithGridDistance()
             if (slide)
                 QCOMPARE(b.grid().neighbour(p, *slide), std::optional(gap));
         }
-    }
-}
-
-void TestBoard::cellGeometryHasOnePixelLines()
-{
-    const int lefts[] = {0, 81, 162, 243};
-    const int tops[] = {32, 113, 194, 275};
-    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
-        QCOMPARE(board::CellLeft[p], lefts[p % 4]);
-        QCOMPARE(board::CellTop[p], tops[p / 4]);
     }
 }
 

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/boardclient.h"
-#include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/startup.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
+#include "screenreader/boardclient.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
+#include "window/boardgeometry.h"
+#include "window/mainwindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -165,7 +166,7 @@ void TestBoardAccess::arrowKeysSlideTheTileBesideTheGap()
     const int tile = before[from];
     QCOMPARE(form().boardState()[gap], std::int16_t(tile));
     QCOMPARE(form().boardState()[from], grid::Standard.gapTile());
-    QCOMPARE(form().tilePanel(tile)->pos(), QPoint(board::CellLeft[gap], board::CellTop[gap]));
+    QCOMPARE(form().tilePanel(tile)->pos(), boardgeometry::cellCorner(gap));
     QCOMPARE(form().moves(), std::int16_t(1));
     QCOMPARE(cues.at(0).at(0).toString(),
              tile == gap ? QStringLiteral("Ding.wav") : QStringLiteral("Click.wav"));
@@ -216,7 +217,7 @@ void TestBoardAccess::boardIsATableOfSixteenCells()
         QCOMPARE(c->tableCellInterface()->rowIndex(), p / grid::Standard.side());
         QCOMPARE(c->tableCellInterface()->columnIndex(), p % grid::Standard.side());
         // the cell lies where its tile is drawn
-        const QPoint corner(board::CellLeft[p], board::CellTop[p]);
+        const QPoint corner = boardgeometry::cellCorner(p);
         QCOMPARE(c->rect().topLeft(), board()->mapToGlobal(corner));
         QCOMPARE(grid->childAt(c->rect().center().x(), c->rect().center().y()), c);
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's scale turned into whole device pixels: which variables the program
 // sets before Qt starts, for what the user and the desktop have set.
-#include "app/desktopscale.h"
+#include "startup/desktopscale.h"
 
 #include <QTest>
 

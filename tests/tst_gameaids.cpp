@@ -1,30 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamewords.h"
-#include "app/mainwindow.h"
-#include "app/startup.h"
 #include "dialogs/hintdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "fixtures/solverboards.h"
+#include "game/hint/hintsearch.h"
 #include "game/solver/solver.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/gamewords.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using board::Board;
 using boardfixture::homeWithGapAt;
+
+namespace {
+
+// Holds the first read of the solver's tables, and with it the first search, until
+// released, as a slow first read does; the window plays on meanwhile. Released at the
+// latest when it goes, so that a failed test still lets the search end.
+class TablesHold {
+public:
+    explicit TablesHold(HintSearch &search)
+    {
+        search.setTablesReader([gate = m_gate](const QString &path) {
+            gate->entered.release();
+            gate->open.acquire();
+            gate->open.release(); // and every later read passes
+            return solver::PatternTables::load(path).tables;
+        });
+    }
+    ~TablesHold() { release(); }
+    TablesHold(const TablesHold &) = delete;
+    TablesHold &operator=(const TablesHold &) = delete;
+
+    // True once a search waits for the tables.
+    bool held() { return m_gate->entered.tryAcquire(1, 5000); }
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_gate->open.release();
+    }
+
+private:
+    struct Gate {
+        QSemaphore entered;
+        QSemaphore open;
+    };
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+    bool m_released = false;
+};
+
+// What the player does while Hint's search runs.
+enum class Meanwhile { ClickAndBack, KeyAndBack, StripThenStart, GiveUpThenStart, SecondHint };
+
+} // namespace
 
 // Hint and Undo as a player reaches them: the Game menu's items and their shortcut
 // keys, in the real main window.
@@ -43,6 +90,8 @@ private Q_SLOTS:
     void hintOnAPublishedDeal();
     void hintOnADealSlidingCannotSolve();
     void hintWithDamagedTables();
+    void staleHintAnswerCountsForNothing_data();
+    void staleHintAnswerCountsForNothing();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -74,7 +123,7 @@ void TestGameAids::verifyShown(const Board &expected, int moves)
     QCOMPARE(form().boardState(), expected);
     for (int p = 0; p < grid::Standard.cellCount(); ++p) {
         const int tile = expected[p];
-        QCOMPARE(form().tilePanel(tile)->pos(), QPoint(board::CellLeft[p], board::CellTop[p]));
+        QCOMPARE(form().tilePanel(tile)->pos(), boardgeometry::cellCorner(p));
         if (tile != grid::Standard.gapTile())
             QCOMPARE(form().tileImage(tile)->isVisible(), tile == p);
     }
@@ -278,6 +327,81 @@ void TestGameAids::hintWithDamagedTables()
     QCOMPARE(lines.value(0), QStringLiteral("Hint is not available:"));
     verifyShown(deal, 0);
     QVERIFY(form().playing());
+}
+
+void TestGameAids::staleHintAnswerCountsForNothing_data()
+{
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<int>("moves"); // of the player's own, before the answer
+    QTest::newRow("a slide by click, and back") << Meanwhile::ClickAndBack << 2;
+    QTest::newRow("a slide by arrow key, and back") << Meanwhile::KeyAndBack << 2;
+    QTest::newRow("Start, after the strip ended the game") << Meanwhile::StripThenStart << 0;
+    QTest::newRow("Give Up, then Start") << Meanwhile::GiveUpThenStart << 0;
+    QTest::newRow("a second Hint") << Meanwhile::SecondHint << 0;
+}
+
+// A hint's answer counts only while nothing happened since it was asked for: a slide
+// (even one that leaves the board as it was searched), Start and Give Up drop it and
+// clear the readout, and a second Hint replaces it, so that one slide comes of both.
+// Each case but the last ends on the very board searched, in a game that runs.
+void TestGameAids::staleHintAnswerCountsForNothing()
+{
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(int, moves);
+    auto *const search = form().findChild<HintSearch *>();
+    QVERIFY(search);
+    TablesHold hold(*search);
+    // the gap in the top-left corner, tile 5 below it; six slides from home
+    const Board deal = solverboards::gapWalk({14, 13, 12, 8, 4, 0});
+    startWith(form(), deal);
+    choose(form(), "Hint1");
+    QVERIFY(hold.held());
+    const QString looking = QStringLiteral("Looking for the shortest way…");
+    QCOMPARE(form().findChild<Label *>(QStringLiteral("MovesLeft"))->caption(), looking);
+
+    switch (meanwhile) {
+    case Meanwhile::ClickAndBack:
+        clickTileAt(form(), 4);
+        verifyMovesLeft(QString());
+        clickTileAt(form(), 0);
+        break;
+    case Meanwhile::KeyAndBack:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        verifyMovesLeft(QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        break;
+    case Meanwhile::StripThenStart:
+        acceptNextModal();
+        clickStatusStrip(form());
+        QVERIFY(!form().playing());
+        startWith(form(), deal);
+        break;
+    case Meanwhile::GiveUpThenStart:
+        acceptNextModal();
+        choose(form(), "GiveUp2");
+        verifyMovesLeft(QString());
+        startWith(form(), deal);
+        break;
+    case Meanwhile::SecondHint:
+        choose(form(), "Hint1");
+        QCOMPARE(form().findChild<Label *>(QStringLiteral("MovesLeft"))->caption(), looking);
+        break;
+    }
+    if (meanwhile != Meanwhile::SecondHint)
+        verifyMovesLeft(QString());
+    QCOMPARE(form().boardState(), deal);
+    QCOMPARE(form().moves(), std::int16_t(moves));
+
+    hold.release();
+    QTRY_VERIFY(!search->searching());
+    QVERIFY(form().playing());
+    if (meanwhile == Meanwhile::SecondHint) {
+        QCOMPARE(form().moves(), std::int16_t(1));
+        verifyMovesLeft(QStringLiteral("5 move(s) left at best"));
+    } else {
+        verifyShown(deal, moves);
+        verifyMovesLeft(QString());
+    }
 }
 
 QTEST_MAIN(TestGameAids)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamewords.h"
-#include "app/languages.h"
+#include "startup/languages.h"
+#include "window/gamewords.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/gamewords.h"
-#include "app/languages.h"
-#include "app/startup.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/besttimeswindow.h"
 #include "dialogs/commentwindow.h"
@@ -9,9 +6,12 @@
 #include "dialogs/resultdialog.h"
 #include "fixtures/programfixture.h"
 #include "picturesets/opendialog.h"
+#include "startup/languages.h"
+#include "startup/startup.h"
 #include "widgets/label.h"
 #include "widgets/okbutton.h"
 #include "widgets/panel.h"
+#include "window/gamewords.h"
 
 #include <QAction>
 #include <QGlyphRun>

@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/startup.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/commentwindow.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/budgethold.h"
 #include "fixtures/controls.h"
 #include "fixtures/loaddialogdriver.h"
+#include "fixtures/modaldriver.h"
 #include "fixtures/picturesetfixture.h"
 #include "setformat/setnames.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/speedbutton.h"
 #include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +111,7 @@ private Q_SLOTS:
     void initTestCase();
     void componentsInCreationOrder();
     void directoryMapsTilesByNumber();
+    void cellGeometryHasOnePixelLines();
     void layoutOfTheBars();
     void layoutOfTheTiles();
     void menuAndCommandStates();
@@ -120,6 +127,7 @@ private Q_SLOTS:
     void soundFolderFollowsActivation();
     void missingCueIsSilent();
     void closingTheWindowDuringAGameAsksNothing();
+    void secondaryWindowsAreMadeOnFirstUse();
 
 private:
     std::unique_ptr<ProgramWindows> makeWindows();
@@ -168,6 +176,17 @@ void TestMainWindow::directoryMapsTilesByNumber()
         QCOMPARE(form.tileImage(t)->objectName(), QStringLiteral("Image") + number);
         QCOMPARE(form.tileLabel(t)->parent(), form.tilePanel(t));
         QCOMPARE(form.tileImage(t)->parent(), form.tilePanel(t));
+    }
+}
+
+// The board's cells in the client area: tiles one pixel apart, below the tool bar.
+void TestMainWindow::cellGeometryHasOnePixelLines()
+{
+    const int lefts[] = {0, 81, 162, 243};
+    const int tops[] = {32, 113, 194, 275};
+    for (int p = 0; p < grid::Standard.cellCount(); ++p) {
+        QCOMPARE(boardgeometry::cellLeft(p), lefts[p % 4]);
+        QCOMPARE(boardgeometry::cellTop(p), tops[p / 4]);
     }
 }
 
@@ -483,6 +502,29 @@ void TestMainWindow::closingTheWindowDuringAGameAsksNothing()
     QVERIFY(!form.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(qApp->quitOnLastWindowClosed());
+}
+
+// Start-up makes the main window alone; each other window is made when it is first
+// reached, by its command or its getter, and that one window is reached ever after.
+void TestMainWindow::secondaryWindowsAreMadeOnFirstUse()
+{
+    PictureSetFixture fixture;
+    const auto windows = makeWindows();
+    QVERIFY(windows);
+    TForm1 &form = windows->form1();
+    QCOMPARE(form.findChildren<QDialog *>().size(), 0);
+    QList<QPointer<QWidget>> shown;
+    for (int i = 0; i < 2; ++i) {
+        acceptNextModal([&shown](QWidget *modal) { shown << modal; });
+        choose(form, "About1");
+    }
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0).data(), &windows->aboutBox());
+    QCOMPARE(shown.at(1).data(), &windows->aboutBox());
+    QCOMPARE(form.findChildren<QDialog *>().size(), 1);
+    QCOMPARE(&windows->form3(), &windows->form3());
+    QCOMPARE(form.findChildren<TForm3 *>().size(), 1);
+    QCOMPARE(form.findChildren<QDialog *>().size(), 2);
 }
 
 QTEST_MAIN(TestMainWindow)

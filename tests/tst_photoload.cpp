@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
-#include "app/startup.h"
 #include "dialogs/commentwindow.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/boardfixture.h"
@@ -12,9 +10,11 @@
 #include "fixtures/openwatch.h"
 #include "fixtures/picturebombs.h"
 #include "fixtures/programfixture.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/startup.h"
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/controls.h"
@@ -9,9 +7,11 @@
 #include "fixtures/programfixture.h"
 #include "picturesets/opendialog.h"
 #include "setformat/listfiledecoder.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
+#include "window/mainwindow.h"
 
 #include <QDirIterator>
 #include <QFileDialog>

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/startup.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/speedbutton.h"
 #include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -115,7 +116,7 @@ void TestPlay::startShufflesAndSwitchesToPlaying()
     QCOMPARE(form().boardState(), arrangement);
     for (int p = 0; p < 16; ++p) {
         const int t = arrangement[p];
-        QCOMPARE(form().tilePanel(t)->pos(), QPoint(board::CellLeft[p], board::CellTop[p]));
+        QCOMPARE(form().tilePanel(t)->pos(), boardgeometry::cellCorner(p));
         if (t != grid::Standard.gapTile())
             QCOMPARE(form().tileImage(t)->isVisible(), t == p);
     }
@@ -150,9 +151,8 @@ void TestPlay::slideAtEachEdge()
     clickTile(form(), tile);
     QCOMPARE(form().boardState()[gap], std::int16_t(tile));
     QCOMPARE(form().boardState()[clicked], grid::Standard.gapTile());
-    QCOMPARE(form().tilePanel(tile)->pos(), QPoint(board::CellLeft[gap], board::CellTop[gap]));
-    QCOMPARE(form().tilePanel(grid::Standard.gapTile())->pos(),
-             QPoint(board::CellLeft[clicked], board::CellTop[clicked]));
+    QCOMPARE(form().tilePanel(tile)->pos(), boardgeometry::cellCorner(gap));
+    QCOMPARE(form().tilePanel(grid::Standard.gapTile())->pos(), boardgeometry::cellCorner(clicked));
     QCOMPARE(form().moves(), std::int16_t(1));
     QCOMPARE(panel("Panel19")->caption(), QStringLiteral("Move:  1"));
     QCOMPARE(cueNames(asked), QStringList{tile == gap ? "Ding.wav" : "Click.wav"});
@@ -400,7 +400,7 @@ void TestPlay::instantCompletionDuringAGame()
     QCOMPARE(shown->timeLine, QStringLiteral("Time is 00:00:07"));
     QCOMPARE(form().boardState(), board::homeOrder());
     for (int t = 0; t < 16; ++t) {
-        QCOMPARE(form().tilePanel(t)->pos(), QPoint(board::CellLeft[t], board::CellTop[t]));
+        QCOMPARE(form().tilePanel(t)->pos(), boardgeometry::cellCorner(t));
         QVERIFY(form().tileImage(t)->isVisible());
     }
     QVERIFY(form().tilePanel(grid::Standard.gapTile())->isVisible());

@@ -32,9 +32,14 @@ QStringList described(const QList<Win> &wins)
 }
 
 GameEnd ended(const char *picture, Outcome outcome, std::optional<Win> w = {},
-              bool unsolvable = false)
+              bool unsolvable = false, int side = 4)
 {
-    return {QString::fromLatin1(picture), unsolvable, outcome, std::move(w)};
+    return {QString::fromLatin1(picture), unsolvable, outcome, std::move(w), side};
+}
+
+GameEnd wonOnSide(int side, const char *picture, int seconds)
+{
+    return ended(picture, Outcome::Won, win("", seconds, 1), false, side);
 }
 
 } // namespace
@@ -49,6 +54,8 @@ private Q_SLOTS:
     void countsEachWayAGameEnds_data();
     void countsEachWayAGameEnds();
     void overallTakesTheBestOfEveryPicture();
+    void eachSideIsRankedAndCountedOnItsOwn();
+    void gameOnAnImpossibleSideAddsNothing();
 };
 
 void TestRanking::order_data()
@@ -104,7 +111,7 @@ void TestRanking::keepsTheTenBest()
     Records records;
     for (int i = wins - 1; i >= 0; --i)
         records::add(records, ended("a", Outcome::Won, win("a", 100 + i, 5)));
-    const auto &picture = records.pictures.at(QStringLiteral("a"));
+    const auto &picture = records.puzzles.at({QStringLiteral("a"), 4});
     QCOMPARE(picture.best.size(), kept);
     QCOMPARE(picture.best.constFirst().seconds, 100);
     QCOMPARE(picture.best.constLast().seconds, slowestKept);
@@ -138,20 +145,20 @@ void TestRanking::countsEachWayAGameEnds()
     Records records;
     // a finished win on another picture stays as it was
     records::add(records, ended("other", Outcome::Won, win("other", 5, 5)));
-    const auto other = records.pictures.at(QStringLiteral("other"));
+    const auto other = records.puzzles.at({QStringLiteral("other"), 4});
     std::optional<Win> played;
     if (outcome == Outcome::Won)
         played = win("", 42, 7); // the picture comes from the game
     records::add(records, ended("a", outcome, played, unsolvable));
-    QCOMPARE(records.pictures.at(QStringLiteral("a")).tally, tally);
-    QCOMPARE(records.pictures.at(QStringLiteral("a")).best.size(), bestKept);
+    QCOMPARE(records.puzzles.at({QStringLiteral("a"), 4}).tally, tally);
+    QCOMPARE(records.puzzles.at({QStringLiteral("a"), 4}).best.size(), bestKept);
     if (bestKept)
-        QCOMPARE(records.pictures.at(QStringLiteral("a")).best.constFirst().picture,
+        QCOMPARE(records.puzzles.at({QStringLiteral("a"), 4}).best.constFirst().picture,
                  QStringLiteral("a"));
-    QCOMPARE(records.pictures.at(QStringLiteral("other")), other);
+    QCOMPARE(records.puzzles.at({QStringLiteral("other"), 4}), other);
     Tally sum = tally;
     sum += Tally{1, 1, 0, 0};
-    QCOMPARE(records::overallTally(records), sum);
+    QCOMPARE(records::overallTally(records, 4), sum);
 }
 
 void TestRanking::overallTakesTheBestOfEveryPicture()
@@ -168,10 +175,59 @@ void TestRanking::overallTakesTheBestOfEveryPicture()
     for (int seconds = 1; seconds <= 10; ++seconds)
         expected
             << QStringLiteral("%1 %2s 1m +0").arg(QChar(u'a' + (seconds - 1) % 3)).arg(seconds);
-    QCOMPARE(described(records::bestOverall(records)), expected);
-    QCOMPARE(records::overallTally(records), (Tally{36, 36, 0, 0}));
+    QCOMPARE(described(records::bestOverall(records, 4)), expected);
+    QCOMPARE(records::overallTally(records, 4), (Tally{36, 36, 0, 0}));
     for (const char *picture : {"a", "b", "c"})
-        QCOMPARE(records.pictures.at(QString::fromLatin1(picture)).best.size(), 10);
+        QCOMPARE(records.puzzles.at({QString::fromLatin1(picture), 4}).best.size(), 10);
+}
+
+// Faster wins on 5 x 5 and 3 x 3 neither push a 4 x 4 win out nor show among the 4 x 4
+// ones, on the same picture or on all of them; nor do their counts.
+void TestRanking::eachSideIsRankedAndCountedOnItsOwn()
+{
+    Records records;
+    for (int i = 0; i < 10; ++i)
+        records::add(records, wonOnSide(4, "a", 100 + i));
+    for (int i = 0; i < 12; ++i) {
+        records::add(records, wonOnSide(5, "a", 1 + i));
+        records::add(records, wonOnSide(3, "b", 50 + i));
+    }
+    records::add(records, ended("a", Outcome::GivenUp, {}, true, 5));
+
+    const auto fourByFour = records::recordsOf(records, {QStringLiteral("a"), 4});
+    QCOMPARE(fourByFour.best.size(), 10);
+    QCOMPARE(fourByFour.best.constFirst().seconds, 100);
+    QCOMPARE(fourByFour.tally, (Tally{10, 10, 0, 0}));
+    for (const Win &w : fourByFour.best)
+        QCOMPARE(w.side, 4);
+    const auto fiveByFive = records::recordsOf(records, {QStringLiteral("a"), 5});
+    QCOMPARE(fiveByFive.best.size(), 10);
+    QCOMPARE(fiveByFive.best.constLast().seconds, 10);
+    QCOMPARE(fiveByFive.best.constFirst().side, 5);
+    QCOMPARE(fiveByFive.tally, (Tally{13, 12, 1, 1}));
+    QCOMPARE(records::recordsOf(records, {QStringLiteral("b"), 4}), records::PictureRecords{});
+
+    QCOMPARE(records::bestOverall(records, 4), fourByFour.best);
+    QCOMPARE(records::overallTally(records, 4), fourByFour.tally);
+    QCOMPARE(records::bestOverall(records, 5), fiveByFive.best);
+    QCOMPARE(records::overallTally(records, 3), (Tally{12, 12, 0, 0}));
+    QCOMPARE(records::bestOverall(records, 3).constFirst().picture, QStringLiteral("b"));
+    QVERIFY(records::bestOverall(records, 6).isEmpty());
+}
+
+// The file could keep no such side: the game is not counted rather than spoiling it.
+void TestRanking::gameOnAnImpossibleSideAddsNothing()
+{
+    for (const int side : {0, 2, 11}) {
+        Records records;
+        records::add(records, wonOnSide(side, "a", 10));
+        records::add(records, ended("a", Outcome::GivenUp, {}, false, side));
+        QVERIFY2(records.puzzles.empty(), qPrintable(QString::number(side)));
+    }
+    Records records;
+    records::add(records, wonOnSide(10, "a", 10));
+    records::add(records, wonOnSide(3, "a", 10));
+    QCOMPARE(records.puzzles.size(), std::size_t(2));
 }
 
 QTEST_APPLESS_MAIN(TestRanking)

@@ -20,9 +20,13 @@ namespace {
 using tracedrun::finish;
 using tracedrun::Run;
 
-QStringList writerArguments(const QString &folder, const QString &picture, int count)
+// The side the killed game plays on: not the 4 x 4 of the records before it, so that
+// a write that loses or mixes up the side shows.
+constexpr int NewSide = 5;
+
+QStringList writerArguments(const QString &folder, const QString &picture, int count, int side = 4)
 {
-    return {folder, picture, QString::number(count)};
+    return {folder, picture, QString::number(count), QString::number(side)};
 }
 
 Run write(const QString &folder, const QString &picture, int count = 1)
@@ -35,8 +39,14 @@ Run write(const QString &folder, const QString &picture, int count = 1)
 Run traced(const QStringList &straceOptions, const QString &folder, const QString &picture)
 {
     return tracedrun::traced(QStringLiteral(QUADRELLE_RECORDWRITER), straceOptions,
-                             writerArguments(folder, picture, 1));
+                             writerArguments(folder, picture, 1, NewSide));
 }
+
+// A file the game wrote before boards had sizes, holding one 4 x 4 win on /old-0.
+const QByteArray VersionOneFile = R"({"format": "quadrelle-records", "version": 1,
+    "pictures": [{"picture": "/old-0", "started": 1, "won": 1, "givenUp": 0,
+    "unsolvable": 0, "best": [{"seconds": 60, "moves": 10,
+    "date": "2026-05-01T12:00:00Z", "hint": false, "undo": false}]}]})";
 
 QByteArray contents(const QString &path)
 {
@@ -90,7 +100,7 @@ void TestRecordProcesses::twoGamesWinningAtOnceBothKeepTheirWins()
     first.start(QStringLiteral(QUADRELLE_RECORDWRITER),
                 writerArguments(m_folder, QStringLiteral("/first"), Wins));
     second.start(QStringLiteral(QUADRELLE_RECORDWRITER),
-                 writerArguments(m_folder, QStringLiteral("/second"), Wins));
+                 writerArguments(m_folder, QStringLiteral("/second"), Wins, NewSide));
     const Run firstRun = finish(first);
     const Run secondRun = finish(second);
     QVERIFY2(firstRun.exitCode == 0, firstRun.err.constData());
@@ -98,12 +108,12 @@ void TestRecordProcesses::twoGamesWinningAtOnceBothKeepTheirWins()
 
     const auto read = RecordStore(m_folder).load();
     QCOMPARE(read.state, FileState::Readable);
-    QCOMPARE(read.records.pictures.size(), std::size_t(2 * Wins));
-    for (const char *game : {"/first", "/second"}) {
+    QCOMPARE(read.records.puzzles.size(), std::size_t(2 * Wins));
+    for (const auto &[game, side] : {std::pair("/first", 4), std::pair("/second", NewSide)}) {
         for (int i = 0; i < Wins; ++i) {
             const QString picture = QStringLiteral("%1-%2").arg(QLatin1String(game)).arg(i);
-            QVERIFY2(read.records.pictures.count(picture) == 1, qPrintable(picture));
-            QCOMPARE(read.records.pictures.at(picture).best.size(), 1);
+            QVERIFY2(read.records.puzzles.count({picture, side}) == 1, qPrintable(picture));
+            QCOMPARE(read.records.puzzles.at({picture, side}).best.size(), 1);
         }
     }
     QCOMPARE(entries(m_folder), QStringList{QStringLiteral("records.json")});
@@ -114,6 +124,7 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile_data()
     QTest::addColumn<QString>("before");
     QTest::newRow("first write") << QString();
     QTest::newRow("over a good file") << QStringLiteral("good");
+    QTest::newRow("over a version 1 file") << QStringLiteral("version 1");
     QTest::newRow("over a damaged file") << QStringLiteral("damaged");
 }
 
@@ -127,90 +138,74 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
     const auto prepare = [&](const QString &folder) {
         if (before == QLatin1String("good"))
             QCOMPARE(write(folder, QStringLiteral("/old")).exitCode, 0);
-        if (before == QLatin1String("damaged")) {
+        if (before == QLatin1String("damaged") || before == QLatin1String("version 1")) {
             QVERIFY(QDir().mkpath(folder));
             QFile out(QDir(folder).filePath(QStringLiteral("records.json")));
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(damaged);
+            out.write(before == QLatin1String("damaged") ? damaged : VersionOneFile);
         }
     };
     prepare(m_folder);
+    const bool hadOld = before == QLatin1String("good") || before == QLatin1String("version 1");
 
-    // which calls of each step the write makes: those from the first that names the folder
-    const QString log = m_dir->filePath(QStringLiteral("steps.log"));
-    QCOMPARE(traced({QStringLiteral("-e"), QStringLiteral("trace=") + WriteSteps.join(u','),
-                     QStringLiteral("-o"), log},
-                    m_folder, QStringLiteral("/new"))
-                 .exitCode,
-             0);
-    QMap<QString, int> calls;
-    QMap<QString, int> firstOfTheWrite;
-    bool writing = false;
-    const QRegularExpression call(QStringLiteral("^\\d+ +(\\w+)\\("));
-    for (const QByteArray &line : contents(log).split('\n')) {
-        const auto match = call.match(QString::fromUtf8(line));
-        if (!match.hasMatch())
-            continue;
-        writing = writing || line.contains(QFile::encodeName(m_folder));
-        const QString name = match.captured(1);
-        ++calls[name];
-        if (writing && !firstOfTheWrite.contains(name))
-            firstOfTheWrite[name] = calls[name];
-    }
-    QVERIFY2(firstOfTheWrite.contains(QStringLiteral("linkat")) &&
-                 firstOfTheWrite.contains(QStringLiteral("fdatasync")),
-             qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
+    // each call of each step the write makes: those from the first that names the folder
+    const auto steps =
+        tracedrun::writeSteps(QStringLiteral(QUADRELLE_RECORDWRITER), WriteSteps,
+                              writerArguments(m_folder, QStringLiteral("/new"), 1, NewSide),
+                              m_folder, m_dir->filePath(QStringLiteral("steps.log")));
+    QVERIFY(steps);
+    const QStringList made = tracedrun::callNames(*steps);
+    QVERIFY2(made.contains(QStringLiteral("linkat")) && made.contains(QStringLiteral("fdatasync")),
+             qPrintable(made.join(u' ')));
 
     int round = 0;
     int killed = 0;
-    for (auto it = firstOfTheWrite.cbegin(); it != firstOfTheWrite.cend(); ++it) {
-        for (int when = it.value(); when <= calls[it.key()]; ++when) {
-            const QString folder = m_dir->filePath(QStringLiteral("round%1").arg(++round));
-            prepare(folder);
-            const QString path = QDir(folder).filePath(QStringLiteral("records.json"));
-            const QByteArray old = contents(path);
-            const QString where = QStringLiteral("killed at %1 %2").arg(it.key()).arg(when);
-            const Run run =
-                traced(tracedrun::killedAt(it.key(), when), folder, QStringLiteral("/new"));
-            killed += run.exitCode == -1;
+    for (const auto &[name, when] : *steps) {
+        const QString folder = m_dir->filePath(QStringLiteral("round%1").arg(++round));
+        prepare(folder);
+        const QString path = QDir(folder).filePath(QStringLiteral("records.json"));
+        const QByteArray old = contents(path);
+        const QString where = QStringLiteral("killed at %1 %2").arg(name).arg(when);
+        const Run run = traced(tracedrun::killedAt(name, when), folder, QStringLiteral("/new"));
+        killed += run.exitCode == -1;
 
-            // the old file whole, or the new one whole
-            const QByteArray left = contents(path);
-            const auto read = records::fromJson(left);
-            const bool oldOne = left == old;
-            const bool newOne = read.state == FileState::Readable &&
-                                read.records.pictures.count(QStringLiteral("/new-0")) == 1 &&
-                                (before != QLatin1String("good") ||
-                                 read.records.pictures.count(QStringLiteral("/old-0")) == 1);
-            // a damaged file is never lost: where it was, or set aside, perhaps before
-            // its successor came
-            const bool asideOnly = before == QLatin1String("damaged") && !QFile::exists(path);
-            QVERIFY2(oldOne || newOne || asideOnly,
-                     qPrintable(where + QStringLiteral(": ") + left));
-            if (before == QLatin1String("damaged") && !oldOne) {
-                const QStringList aside =
-                    QDir(folder).entryList({QStringLiteral("*.unreadable.json")});
-                QCOMPARE(aside.size(), 1);
-                QCOMPARE(contents(QDir(folder).filePath(aside.constFirst())), damaged);
-            }
-
-            // the next game writes at once: a dead game's lock holds nobody up
-            const Run next = write(folder, QStringLiteral("/next"));
-            QVERIFY2(next.exitCode == 0, qPrintable(where + QString::fromLocal8Bit(next.err)));
-            const auto after = RecordStore(folder).load();
-            QCOMPARE(after.state, FileState::Readable);
-            QVERIFY(after.records.pictures.count(QStringLiteral("/next-0")) == 1);
-            QCOMPARE(after.records.pictures.count(QStringLiteral("/new-0")), std::size_t(newOne));
-            // and nothing is left behind but the records and a damaged file set aside
-            QStringList expected{QStringLiteral("records.json")};
-            if (before == QLatin1String("damaged"))
-                expected.prepend(
-                    QDir(folder).entryList({QStringLiteral("*.unreadable.json")}).value(0));
-            QVERIFY2(entries(folder) == expected,
-                     qPrintable(where + QStringLiteral(": ") + entries(folder).join(u' ')));
+        // the old file whole, or the new one whole
+        const QByteArray left = contents(path);
+        const auto read = records::fromJson(left);
+        const bool oldOne = left == old;
+        // the old records kept, as 4 x 4, beside the new win on its own side
+        const bool newOne =
+            read.state == FileState::Readable &&
+            read.records.puzzles.size() == std::size_t(1 + hadOld) &&
+            read.records.puzzles.count({QStringLiteral("/new-0"), NewSide}) == 1 &&
+            (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1);
+        // a damaged file is never lost: where it was, or set aside, perhaps before
+        // its successor came
+        const bool asideOnly = before == QLatin1String("damaged") && !QFile::exists(path);
+        QVERIFY2(oldOne || newOne || asideOnly, qPrintable(where + QStringLiteral(": ") + left));
+        if (before == QLatin1String("damaged") && !oldOne) {
+            const QStringList aside = QDir(folder).entryList({QStringLiteral("*.unreadable.json")});
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(contents(QDir(folder).filePath(aside.constFirst())), damaged);
         }
+
+        // the next game writes at once: a dead game's lock holds nobody up
+        const Run next = write(folder, QStringLiteral("/next"));
+        QVERIFY2(next.exitCode == 0, qPrintable(where + QString::fromLocal8Bit(next.err)));
+        const auto after = RecordStore(folder).load();
+        QCOMPARE(after.state, FileState::Readable);
+        QVERIFY(after.records.puzzles.count({QStringLiteral("/next-0"), 4}) == 1);
+        QCOMPARE(after.records.puzzles.count({QStringLiteral("/new-0"), NewSide}),
+                 std::size_t(newOne));
+        // and nothing is left behind but the records and a damaged file set aside
+        QStringList expected{QStringLiteral("records.json")};
+        if (before == QLatin1String("damaged"))
+            expected.prepend(
+                QDir(folder).entryList({QStringLiteral("*.unreadable.json")}).value(0));
+        QVERIFY2(entries(folder) == expected,
+                 qPrintable(where + QStringLiteral(": ") + entries(folder).join(u' ')));
     }
-    qInfo("%d kills, at %s", round, qPrintable(QStringList(firstOfTheWrite.keys()).join(u' ')));
+    qInfo("%d kills, at %s", round, qPrintable(made.join(u' ')));
     QCOMPARE(killed, round);
 }
 

@@ -21,9 +21,11 @@ namespace {
 
 const QDateTime Day = QDateTime(QDate(2026, 5, 1), QTime(12, 30, 15), Qt::UTC);
 
-GameEnd wonOn(const QString &picture, int seconds, int moves, bool hint = false, bool undo = false)
+GameEnd wonOn(const QString &picture, int seconds, int moves, bool hint = false, bool undo = false,
+              int side = 4)
 {
-    return {picture, false, Outcome::Won, Win{picture, seconds, moves, Day, hint, undo}};
+    return {picture, false, Outcome::Won, Win{picture, seconds, moves, Day, hint, undo, side},
+            side};
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -47,6 +49,8 @@ class TestRecordStore : public QObject {
 private Q_SLOTS:
     void init();
     void roundTrip();
+    void everySideRoundTrips();
+    void versionOneFileReadsAsFourByFour();
     void readingWritesNothing();
     void firstChangeMakesTheFolderAndOneFile();
     void twoStoresKeepEachOthersResults();
@@ -86,7 +90,7 @@ void TestRecordStore::roundTrip()
         "unsolvable": 0, "extra": "ignored", "best": [{"seconds": 7, "moves": 9,
         "date": "2026-05-01T14:30:15.250+02:00", "hint": false, "undo": true}]}]})");
     QCOMPARE(byHand.state, FileState::Readable);
-    QCOMPARE(byHand.records.pictures.at(QStringLiteral("/a.LST")).best.constFirst().date, Day);
+    QCOMPARE(byHand.records.puzzles.at({QStringLiteral("/a.LST"), 4}).best.constFirst().date, Day);
     QCOMPARE(records::fromJson(records::toJson(byHand.records)).records, byHand.records);
 
     RecordStore store(m_folder);
@@ -97,9 +101,69 @@ void TestRecordStore::roundTrip()
     }
     const auto loaded = store.load();
     QCOMPARE(loaded.state, FileState::Readable);
-    const auto &kept = loaded.records.pictures.at(QStringLiteral("/a.LST"));
+    const auto &kept = loaded.records.puzzles.at({QStringLiteral("/a.LST"), 4});
     QCOMPARE(kept.tally, (records::Tally{2, 1, 1, 1}));
     QCOMPARE(kept.best, QList<Win>{*wonOn(QStringLiteral("/a.LST"), 10, 11, true, true).win});
+}
+
+void TestRecordStore::everySideRoundTrips()
+{
+    Records records;
+    const QString picture = QStringLiteral("/sets/flower.LST");
+    for (int side = grid::SquareGrid::MinSide; side <= grid::SquareGrid::MaxSide; ++side) {
+        records::add(records, wonOn(picture, 100 - side, side * 10, false, false, side));
+        records::add(records, {picture, true, Outcome::GivenUp, {}, side});
+    }
+    const QByteArray json = records::toJson(records);
+    QVERIFY(json.contains("\"side\": 10"));
+    const auto read = records::fromJson(json);
+    QCOMPARE(read.state, FileState::Readable);
+    QCOMPARE(read.records, records);
+    QCOMPARE(read.records.puzzles.size(), std::size_t(8));
+    const auto sevenBySeven = records::recordsOf(read.records, {picture, 7});
+    QCOMPARE(sevenBySeven.best.constFirst().moves, 70);
+    QCOMPARE(sevenBySeven.best.constFirst().side, 7);
+
+    RecordStore store(m_folder);
+    QCOMPARE(store.add(wonOn(picture, 9, 9, false, false, 9)).failure, records::SaveFailure::None);
+    QCOMPARE(store.add(wonOn(picture, 40, 40)).failure, records::SaveFailure::None);
+    const auto loaded = store.load();
+    QCOMPARE(loaded.state, FileState::Readable);
+    QCOMPARE(records::recordsOf(loaded.records, {picture, 9}).best,
+             QList<Win>{*wonOn(picture, 9, 9, false, false, 9).win});
+    QCOMPARE(records::recordsOf(loaded.records, {picture, 4}).best,
+             QList<Win>{*wonOn(picture, 40, 40).win});
+}
+
+// A file written before boards had sizes: every record in it is 4 x 4, a "side" in it
+// notwithstanding; written again it keeps them so, in the new version.
+void TestRecordStore::versionOneFileReadsAsFourByFour()
+{
+    const QByteArray today = R"({"format": "quadrelle-records", "version": 1, "pictures": [
+        {"picture": "/a.LST", "started": 3, "won": 1, "givenUp": 1, "unsolvable": 1,
+         "best": [{"seconds": 7, "moves": 9, "date": "2026-05-01T12:30:15Z", "hint": false,
+                   "undo": true}]},
+        {"picture": "/b.LST", "side": 7, "started": 1, "won": 0, "givenUp": 1,
+         "unsolvable": 0, "best": []}]})";
+    const auto read = records::fromJson(today);
+    QCOMPARE(read.state, FileState::Readable);
+    QCOMPARE(read.records.puzzles.size(), std::size_t(2));
+    const auto a = records::recordsOf(read.records, {QStringLiteral("/a.LST"), 4});
+    QCOMPARE(a.tally, (records::Tally{3, 1, 1, 1}));
+    QCOMPARE(a.best, (QList<Win>{{QStringLiteral("/a.LST"), 7, 9, Day, false, true, 4}}));
+    QCOMPARE(records::recordsOf(read.records, {QStringLiteral("/b.LST"), 4}).tally.givenUp, 1);
+
+    RecordStore store(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    writeFile(store.filePath(), today);
+    const auto saved = store.add(wonOn(QStringLiteral("/a.LST"), 5, 5, false, false, 5));
+    QCOMPARE(saved.failure, records::SaveFailure::None);
+    QVERIFY(saved.setAsideAs.isEmpty());
+    const auto now = store.load();
+    QCOMPARE(now.state, FileState::Readable);
+    QCOMPARE(records::recordsOf(now.records, {QStringLiteral("/a.LST"), 4}), a);
+    QCOMPARE(records::recordsOf(now.records, {QStringLiteral("/a.LST"), 5}).tally.won, 1);
+    QCOMPARE(now.records.puzzles.size(), std::size_t(3));
 }
 
 void TestRecordStore::readingWritesNothing()
@@ -128,7 +192,7 @@ void TestRecordStore::firstChangeMakesTheFolderAndOneFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QVERIFY(text.contains("\"format\": \"quadrelle-records\""));
-    QVERIFY(text.contains("\"version\": 1"));
+    QVERIFY(text.contains("\"version\": 2"));
 }
 
 // Each game adds to what the file holds when it ends, not to what it read before.
@@ -143,9 +207,9 @@ void TestRecordStore::twoStoresKeepEachOthersResults()
                  records::SaveFailure::None);
     }
     const Records kept = first.load().records;
-    QCOMPARE(kept.pictures.at(QStringLiteral("/a.LST")).tally.won, 5);
-    QCOMPARE(kept.pictures.at(QStringLiteral("/b.LST")).tally.won, 5);
-    QCOMPARE(records::bestOverall(kept).size(), 10);
+    QCOMPARE(kept.puzzles.at({QStringLiteral("/a.LST"), 4}).tally.won, 5);
+    QCOMPARE(kept.puzzles.at({QStringLiteral("/b.LST"), 4}).tally.won, 5);
+    QCOMPARE(records::bestOverall(kept, 4).size(), 10);
 }
 
 void TestRecordStore::badFileIsKeptAsideNeverOverwritten_data()
@@ -166,7 +230,12 @@ void TestRecordStore::badFileIsKeptAsideNeverOverwritten_data()
         {"fraction of a move", "\"moves\": 40", "\"moves\": 40.5", FileState::Corrupt},
         {"number for a flag", "\"hint\": false", "\"hint\": 0", FileState::Corrupt},
         {"impossible date", "2026-05-01", "2026-13-01", FileState::Corrupt},
-        {"newer version", "\"version\": 1", "\"version\": 2", FileState::Newer},
+        {"newer version", "\"version\": 2", "\"version\": 3", FileState::Newer},
+        {"no side", "\"side\": 4,", "", FileState::Corrupt},
+        {"side too small", "\"side\": 4", "\"side\": 2", FileState::Corrupt},
+        {"side too large", "\"side\": 4", "\"side\": 11", FileState::Corrupt},
+        {"side as text", "\"side\": 4", "\"side\": \"4\"", FileState::Corrupt},
+        {"fraction of a side", "\"side\": 4", "\"side\": 4.5", FileState::Corrupt},
     };
     for (const auto &edit : edits) {
         QByteArray bytes = valid;
@@ -190,6 +259,12 @@ void TestRecordStore::badFileIsKeptAsideNeverOverwritten_data()
     QTest::newRow("cut short") << valid.left(valid.size() / 2) << FileState::Corrupt;
     QTest::newRow("not an object") << QByteArray("[1, 2]") << FileState::Corrupt;
     QTest::newRow("one picture twice") << duplicate << FileState::Corrupt;
+    const QByteArray sized = R"({"picture": "/a.LST", "side": 5, "started": 1, "won": 0,
+        "givenUp": 1, "unsolvable": 0, "best": []})";
+    QTest::newRow("one picture and side twice")
+        << R"({"format": "quadrelle-records", "version": 2, "pictures": [)" + sized + ", " + sized +
+               "]}"
+        << FileState::Corrupt;
     QTest::newRow("eleven best") << elevenBest << FileState::Corrupt;
     QTest::newRow("huge") << QByteArray("huge") << FileState::TooLarge;
     QTest::newRow("a folder in its place") << QByteArray("folder") << FileState::Unreadable;
@@ -221,7 +296,7 @@ void TestRecordStore::badFileIsKeptAsideNeverOverwritten()
 
     const auto read = store.load();
     QCOMPARE(read.state, state);
-    QVERIFY(read.records.pictures.empty());
+    QVERIFY(read.records.puzzles.empty());
     QCOMPARE(snapshot(m_folder), before);
 
     const auto saved = store.add(wonOn(QStringLiteral("/new.LST"), 5, 6));
@@ -242,8 +317,8 @@ void TestRecordStore::badFileIsKeptAsideNeverOverwritten()
                  before.value(QStringLiteral("records.json")));
     const auto now = store.load();
     QCOMPARE(now.state, FileState::Readable);
-    QCOMPARE(now.records.pictures.size(), std::size_t(1));
-    QCOMPARE(now.records.pictures.at(QStringLiteral("/new.LST")).tally.won, 1);
+    QCOMPARE(now.records.puzzles.size(), std::size_t(1));
+    QCOMPARE(now.records.puzzles.at({QStringLiteral("/new.LST"), 4}).tally.won, 1);
 
     // once aside, it stays aside: the next game finds a good file
     const auto next = store.add(wonOn(QStringLiteral("/new.LST"), 4, 6));
@@ -259,7 +334,7 @@ void TestRecordStore::clearEmptiesTheRecords()
     QCOMPARE(cleared.failure, records::SaveFailure::None);
     const auto read = store.load();
     QCOMPARE(read.state, FileState::Readable);
-    QVERIFY(read.records.pictures.empty());
+    QVERIFY(read.records.puzzles.empty());
 }
 
 QTEST_GUILESS_MAIN(TestRecordStore)

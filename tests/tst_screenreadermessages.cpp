@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The filter drops the accessibility bridge's warnings of late key answers and passes
 // every other message on.
-#include "app/screenreadermessages.h"
 #include "fixtures/messagecapture.h"
+#include "screenreader/screenreadermessages.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/tiledirectory.h"
+#include "window/tiledirectory.h"
 
 #include <QTest>
 

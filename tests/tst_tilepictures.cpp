@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programwindows.h"
-#include "app/startup.h"
 #include "fixtures/bitmapfixture.h"
 #include "fixtures/loaddialogdriver.h"
 #include "fixtures/modaldriver.h"
@@ -8,6 +7,7 @@
 #include "fixtures/picturebombs.h"
 #include "fixtures/picturesetfixture.h"
 #include "picturesets/tilepicture.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 
 #include <QAction>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/mainwindow.h"
 #include "app/programwindows.h"
-#include "app/startup.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/commentwindow.h"
 #include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/programfixture.h"
 #include "game/cues.h"
+#include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/speedbutton.h"
 #include "widgets/windowtimer.h"
+#include "window/mainwindow.h"
 
 #include <QAction>
 #include <QFileDialog>

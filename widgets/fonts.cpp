@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace fonts {
@@ -29,12 +28,6 @@ QFont font(const QString &family, const QStringList &before, int pixelHeight, QF
     return f;
 }
 
-void substitute(const QString &family, const QStringList &standIns)
-{
-    if (!QFontDatabase::hasFamily(family))
-        QFont::insertSubstitutions(family, standIns);
-}
-
 } // namespace
 
 QFont gothic(int pixelHeight, bool bold)
@@ -58,15 +51,19 @@ QFont system(int pixelHeight)
     return font(System, scriptFamilies().system, pixelHeight, QFont::Normal);
 }
 
+// A font tries its own family before any substitute, so a desktop that has the
+// designed family keeps it. Asking the font database first would load it, and match
+// the family's aliases, before the first frame.
 void installSubstitutes()
 {
-    substitute(Gothic,
-               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
-    substitute(Mincho, {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
-                        QStringLiteral("Noto Serif CJK JP"), QStringLiteral("DejaVu Serif")});
-    substitute(System, {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic"),
-                        QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(Gothic, {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+                                        QStringLiteral("Noto Sans Mono CJK JP"),
+                                        QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(Mincho, {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+                                        QStringLiteral("Noto Serif CJK JP"),
+                                        QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(System, {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic"),
+                                        QStringLiteral("Noto Sans CJK JP")});
 }
 
 void setScriptFamilies(const ScriptFamilies &families)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb and checks what the desktop sees: the window's
-# title, class, icon name and client size, and a clean exit by File > Exit and by the
+# title, class, icon name, icon and client size, and a clean exit by File > Exit and by the
 # Exit button.
 #   startup.sh <quadrelle binary> <default picture set folder>
 set -euo pipefail
@@ -38,6 +38,17 @@ grep -q '^_NET_WM_NAME(UTF8_STRING) = "Tilorama 15"$' <<<"$props" || fail "title
 grep -q '^WM_CLASS(STRING) = "io.github.quadrelle", "Quadrelle 15 Puzzle"$' <<<"$props" || fail "window class"
 grep -q 'ICON_NAME.* = "Quadrelle 15 Puzzle"$' <<<"$props" || fail "icon name"
 echo "ok - title, class and icon name"
+
+# The icon follows the first frame, at every size it is built in (tst_appicon checks
+# which).
+icons=
+for _ in $(seq 50); do
+    icons=$(xprop -len 4000000 -id "$WINDOW" _NET_WM_ICON | grep -c '^	Icon (' || true)
+    ((icons > 0)) && break
+    sleep 0.1
+done
+((icons > 1)) || fail "the window has $icons icon sizes"
+echo "ok - icon at $icons sizes"
 
 # The client area is the window less the menu bar above it.
 geometry=$(xwininfo -id "$WINDOW")

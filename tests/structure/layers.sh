@@ -8,17 +8,22 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # grid, the board's geometry, lies below every other layer: any of them may include it.
 declare -A allowed=(
     [grid]=""
+    [files]="grid"
     [resources]="grid"
     [widgets]="grid resources"
     [game]="grid"
-    [setformat]="grid"
+    [setformat]="grid files"
     [sound]="grid"
-    [picturesets]="grid setformat game widgets"
-    [records]="grid"
+    [picturesets]="grid files setformat game widgets"
+    [records]="grid files"
+    [settings]="grid files"
     [dialogs]="grid widgets resources records"
-    [app]="grid widgets resources game setformat sound picturesets dialogs records"
-    [mkset]="grid setformat"
-    [fuzz]="grid setformat game mkset picturesets records"
+    [screenreader]="grid widgets resources game"
+    [startup]="grid widgets resources sound"
+    [window]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup"
+    [app]="grid widgets resources game setformat sound picturesets dialogs records screenreader startup window"
+    [mkset]="grid files setformat"
+    [fuzz]="grid setformat game mkset picturesets records settings"
 )
 
 status=0

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/gamecontroller.h"
+
+GameController::GameController(QObject *parent)
+    : QObject(parent)
+{}
+
+void GameController::start()
+{
+    setCommands(CommandState::Playing);
+    board::TimeSeededDraw timeSeeded;
+    m_game.start(m_tileDraw ? m_tileDraw : board::TileDraw(std::ref(timeSeeded)));
+}
+
+game::Result GameController::giveUp()
+{
+    setCommands(CommandState::Idle);
+    return m_game.giveUp();
+}
+
+void GameController::setCommands(CommandState state)
+{
+    if (state == m_commands)
+        return;
+    m_commands = state;
+    Q_EMIT playingChanged(state == CommandState::Playing);
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/gamemodel.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+class HintDialog;
+class HintSearch;
+class Label;
+class QWidget;
+
+// Hint: a shortest solution searched off the window's thread, its first slide asked
+// for as a click on that tile, and the moves left shown in the tool bar (MovesLeft);
+// on a deal that sliding cannot solve, or without the solver's tables, a window saying
+// so. An answer counts only while nothing happened since it was asked for.
+class HintController : public QObject {
+    Q_OBJECT
+public:
+    // The readout is made on the tool bar; the Hint window over window, on first use.
+    HintController(const game::GameModel &game, QWidget *toolBar, QWidget *window);
+
+    // Where the search reads the solver's tables.
+    void setSolverTables(const QString &path);
+    // A hint for the game's board, which the player asked for.
+    void ask();
+    // Any answer still to come counts for nothing, and the count shown no longer holds.
+    void cancel();
+
+Q_SIGNALS:
+    // The first slide of a shortest solution: a click on the tile at position.
+    void slideFound(std::uint8_t position);
+    // The moves-left count as the tool bar shows it; empty when there is none.
+    void movesLeftChanged(const QString &text);
+
+private:
+    void hintFound(const board::Board &searched, int click, int length);
+    void showHintMessage(const QStringList &lines);
+    void showMovesLeft(std::optional<int> moves);
+
+    const game::GameModel &m_game;
+    QWidget *m_window;
+    HintSearch *m_search;
+    Label *m_movesLeft;
+    HintDialog *m_hintDialog = nullptr;
+};

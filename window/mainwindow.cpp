@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's making and wiring: its parts, the actions, the menus and their
+// connections, and the window's own events.
+#include "window/mainwindow.h"
+
+#include "game/board.h"
+#include "picturesets/opendialog.h"
+#include "screenreader/boardaccessible.h"
+#include "screenreader/boardclient.h"
+#include "screenreader/boardsentences.h"
+#include "sound/mediaplayer.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/boardview.h"
+#include "window/hintcontroller.h"
+#include "window/picturesource.h"
+#include "window/recordkeeper.h"
+#include "window/statuscounters.h"
+#include "window/toolbar.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr QSize ClientSize(323, 386);
+constexpr int StatusBarHeight = 30;
+
+ComponentKind kindOf(QObject *component)
+{
+    if (qobject_cast<Panel *>(component))
+        return ComponentKind::Panel;
+    if (qobject_cast<Image *>(component))
+        return ComponentKind::Image;
+    if (qobject_cast<Label *>(component))
+        return ComponentKind::Label;
+    return ComponentKind::Other;
+}
+
+// An arrow key moves the tile beside the gap into it (Up the tile below the gap).
+std::optional<board::Direction> directionOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return board::Direction::Up;
+    case Qt::Key_Down:
+        return board::Direction::Down;
+    case Qt::Key_Left:
+        return board::Direction::Left;
+    case Qt::Key_Right:
+        return board::Direction::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The tool bar keeps to the top edge and the status bar to the bottom edge; both span
+// the width. The board stays where it is.
+void alignBars(const QWidget *client, QWidget *toolBar, QWidget *statusBar)
+{
+    const int width = client->width();
+    toolBar->setGeometry(0, 0, width, boardgeometry::ToolBarHeight);
+    statusBar->setGeometry(0, client->height() - StatusBarHeight, width, StatusBarHeight);
+}
+
+// The window's list of its components, in the order they were made.
+void own(std::vector<QObject *> &list, const QObjectList &components)
+{
+    list.insert(list.end(), components.cbegin(), components.cend());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , m_game(new GameController(this))
+    , m_client(new BoardClient(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    //: The main window's title: a name, kept unless your script needs it written otherwise.
+    setWindowTitle(tr("Tilorama 15"));
+
+    boardaccessible::install(m_client);
+    m_client->setObjectName(QStringLiteral("Board"));
+    //: What a screen reader calls the board.
+    m_client->setAccessibleName(tr("Board"));
+    m_client->setCellGeometry(&boardgeometry::cellRect);
+    // the board takes the arrow keys while a game runs
+    m_client->setFocusPolicy(Qt::StrongFocus);
+    m_client->setAutoFillBackground(true);
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, colours::Grey);
+    m_client->setPalette(palette);
+    m_client->setFont(fonts::system(17));
+    setCentralWidget(m_client);
+
+    m_view = new BoardView(m_client);
+    own(m_components, m_view->components());
+    m_counters = new StatusCounters(m_client);
+    own(m_components, m_counters->components());
+    MediaPlayer1 = new MediaPlayer(this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    own(m_components, {MediaPlayer1});
+    m_toolBar = new ToolBar(m_client);
+    own(m_components, m_toolBar->components());
+    createMenu();
+    Timer1 = new WindowTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    own(m_components, {Timer1});
+    m_pictures = new PictureSource(this);
+    own(m_components, m_pictures->components());
+    m_records = new RecordKeeper(this);
+    setAcceptDrops(true);
+
+    bindEvents();
+    m_client->installEventFilter(this);
+    resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    alignBars(m_client, m_toolBar->bar(), m_counters->strip());
+
+    std::vector<ComponentKind> kinds;
+    for (QObject *component : m_components)
+        kinds.push_back(kindOf(component));
+    m_directory = buildTileDirectory(kinds);
+    FormCreate();
+}
+
+void TForm1::createMenu()
+{
+    auto *const mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(mainMenu);
+    own(m_components, {mainMenu});
+    const auto menu = [this, mainMenu](const QString &name, const QString &caption) {
+        auto *const made = new QMenu(caption, mainMenu);
+        made->setObjectName(name);
+        mainMenu->addMenu(made);
+        own(m_components, {made});
+        return made;
+    };
+    const auto item = [this](QAction *action, const QString &name) {
+        action->setObjectName(name);
+        own(m_components, {action});
+        return action;
+    };
+    QMenu *const file = menu(QStringLiteral("File1"), tr("&File"));
+    Load1 = item(file->addAction(tr("&Load")), QStringLiteral("Load1"));
+    item(file->addSeparator(), QStringLiteral("N1"));
+    Exit1 = item(file->addAction(tr("E&xit")), QStringLiteral("Exit1"));
+    QMenu *const gameMenu = menu(QStringLiteral("Game1"), tr("&Game"));
+    Start1 = item(gameMenu->addAction(tr("&Start")), QStringLiteral("Start1"));
+    GiveUp2 = item(gameMenu->addAction(tr("&Give Up")), QStringLiteral("GiveUp2"));
+    item(gameMenu->addSeparator(), QStringLiteral("N2"));
+    Comment1 = item(gameMenu->addAction(tr("&Comment")), QStringLiteral("Comment1"));
+    //: A command of its own on the menu bar, which shows the about box.
+    About1 = item(mainMenu->addAction(tr("&About")), QStringLiteral("About1"));
+
+    // Game items beyond the window's own, after a separator of their own.
+    gameMenu->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Hint1 = gameMenu->addAction(tr("&Hint"));
+    Hint1->setObjectName(QStringLiteral("Hint1"));
+    Hint1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    Hint1->setEnabled(false);
+    Undo1 = gameMenu->addAction(tr("&Undo"));
+    Undo1->setObjectName(QStringLiteral("Undo1"));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Undo1->setEnabled(false);
+    BestTimes1 = gameMenu->addAction(tr("&Best Times"));
+    BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
+    m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
+}
+
+void TForm1::bindEvents()
+{
+    m_toolBar->setCommands(Load1, Start1, GiveUp2, Exit1);
+    connect(Load1, &QAction::triggered, this, &TForm1::Load1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(GiveUp2, &QAction::triggered, this, &TForm1::GiveUp2Click);
+    connect(Comment1, &QAction::triggered, this, &TForm1::Comment1Click);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(Hint1, &QAction::triggered, this, [this] {
+        if (!playing())
+            return;
+        m_game->hintRequested();
+        m_hint->ask();
+    });
+    connect(Undo1, &QAction::triggered, this,
+            [this] { play(m_game->undo(), BoardSentences::nothingToUndo()); });
+    connect(BestTimes1, &QAction::triggered, this,
+            [this] { m_records->showBestTimes(m_pictures->currentPicture()); });
+    connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+
+    // Each pair's menu item and tool-bar button share one action, so they switch together.
+    for (QAction *const betweenGames : {Load1, Exit1, Start1})
+        connect(m_game, &GameController::playingChanged, betweenGames,
+                [betweenGames](bool playing) { betweenGames->setEnabled(!playing); });
+    for (QAction *const inGame : {GiveUp2, Hint1, Undo1})
+        connect(m_game, &GameController::playingChanged, inGame, &QAction::setEnabled);
+
+    connect(m_view, &BoardView::tileClicked, this, &TForm1::PanelClick);
+    connect(m_counters, &StatusCounters::stripClicked, this, &TForm1::Panel17Click);
+    m_client->setCellReader([this](int position) {
+        const game::CellFacts cell = game().cellAt(position);
+        return BoardClient::CellText{
+            BoardSentences::cellName(cell),
+            cell.gap ? QString() : BoardSentences::pictureState(m_view->showsPicture(cell.tile))};
+    });
+    m_client->setCountersReader([this] { return m_counters->spoken(); });
+    connect(m_hint, &HintController::slideFound, this, &TForm1::Changepos);
+    connect(m_hint, &HintController::movesLeftChanged, this, [this](const QString &text) {
+        m_client->setAccessibleDescription(text);
+        Hint1->setStatusTip(text);
+    });
+    m_pictures->setPhotoTileSize([this] { return m_view->pictureSize(); });
+    connect(m_pictures, &PictureSource::setChosen, this, [this] {
+        Setpanel();
+        beginPreview();
+    });
+    connect(m_pictures, &PictureSource::photoChosen, this,
+            [this](const std::vector<std::optional<QImage>> &tiles, int ratio) {
+                m_game->resetBoard();
+                m_view->resetTiles();
+                m_view->showPictures(tiles, ratio);
+                m_client->cellsChanged();
+                beginPreview();
+            });
+}
+
+void TForm1::attachSecondaryWindows(WindowOnDemand<TAboutBox> aboutBox,
+                                    WindowOnDemand<TForm2> form2, WindowOnDemand<TForm3> form3)
+{
+    AboutBox = std::move(aboutBox);
+    Form2 = std::move(form2);
+    Form3 = std::move(form3);
+}
+
+Panel *TForm1::tilePanel(int tile) const
+{
+    return m_view->panel(tile);
+}
+
+Label *TForm1::tileLabel(int tile) const
+{
+    return m_view->label(tile);
+}
+
+Image *TForm1::tileImage(int tile) const
+{
+    return m_view->image(tile);
+}
+
+QString TForm1::baseName() const
+{
+    return m_pictures->baseName();
+}
+
+OpenDialog *TForm1::openDialog() const
+{
+    return m_pictures->openDialog();
+}
+
+void TForm1::setSolverTables(const QString &path)
+{
+    m_hint->setSolverTables(path);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+// The board takes the arrow keys.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        alignBars(m_client, m_toolBar->bar(), m_counters->strip());
+    if (watched == m_client && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier) {
+            if (const auto direction = directionOfKey(key->key())) {
+                play(m_game->slide(*direction), BoardSentences::nothingToSlide(*direction));
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A list file or a picture dropped on the window is loaded as Load would.
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (Load1->isEnabled() && !PictureSource::droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QByteArray nativePath = PictureSource::droppedFile(event->mimeData());
+    if (!Load1->isEnabled() || nativePath.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends here, so the program it came from is not kept waiting; the load
+    // and any message about it follow from the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, nativePath] {
+            if (Load1->isEnabled())
+                m_pictures->loadDropped(nativePath);
+        },
+        Qt::QueuedConnection);
+}
+
+// A game left running when the window closes still counts as started.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    m_records->ended(records::Outcome::Left);
+    QMainWindow::closeEvent(event);
+}

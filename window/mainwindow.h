@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "widgets/windowondemand.h"
+#include "window/gamecontroller.h"
+#include "window/tiledirectory.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <vector>
+
+class BoardClient;
+class BoardView;
+class HintController;
+class Image;
+class Label;
+class MediaPlayer;
+class OpenDialog;
+class Panel;
+class PictureSource;
+class QAction;
+class RecordKeeper;
+class StatusCounters;
+class TAboutBox;
+class TForm2;
+class TForm3;
+class ToolBar;
+class WindowTimer;
+
+// The main window, in screen pixels and never scaled: its actions and menus, connected
+// to the parts that do the work (board view, counters, hint, pictures, records).
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    // The secondary windows, made by their owner when first shown.
+    void attachSecondaryWindows(WindowOnDemand<TAboutBox> aboutBox, WindowOnDemand<TForm2> form2,
+                                WindowOnDemand<TForm3> form3);
+
+    // The components the window owns, in the order they were made.
+    int componentCount() const { return static_cast<int>(m_components.size()); }
+    QObject *component(int position) const { return m_components.at(position); }
+    const TileDirectory &tileDirectory() const { return m_directory; }
+    Panel *tilePanel(int tile) const;
+    Label *tileLabel(int tile) const;
+    Image *tileImage(int tile) const;
+
+    const game::GameModel &game() const { return m_game->model(); }
+    bool playing() const { return game().playing(); }
+    std::int32_t seconds() const { return game().seconds(); }
+    std::int16_t moves() const { return game().moves(); }
+    const board::Board &boardState() const { return game().board(); }
+    QString baseName() const;
+    QString soundDir() const { return SoundDir; }
+    WindowTimer *timer() const { return Timer1; }
+    OpenDialog *openDialog() const;
+
+    // Tests supply the draws Start deals from, and damaged tables for Hint.
+    void setTileDraw(board::TileDraw draw) { m_game->setTileDraw(std::move(draw)); }
+    void setSolverTables(const QString &path);
+
+Q_SIGNALS:
+    // Every cue asked for, whether or not it can be heard.
+    void soundRequested(const QString &name);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenu();
+    void bindEvents();
+
+    // Named operations and handlers of the window.
+    void FormCreate();
+    void FormActivate();
+    void Setpanel();
+    std::uint8_t Where(int tile) const;
+    void PanelClick(int number); // tile number 1..15, by its panel, label or picture
+    void Changepos(std::uint8_t p);
+    void play(const game::ClickOutcome &outcome, const QString &refusal);
+    void AfterMove(const game::ClickOutcome &outcome);
+    void Check();
+    void Sound(game::Cue cue);
+    void beginPreview();
+    void Panel17Click();
+    void Timer1Timer();
+    void Load1Click();
+    void Exit1Click();
+    void Start1Click();
+    void GiveUp2Click();
+    void Comment1Click();
+    void About1Click();
+
+    std::vector<QObject *> m_components;
+    TileDirectory m_directory;
+    GameController *m_game;
+    BoardClient *m_client;
+    BoardView *m_view = nullptr;
+    StatusCounters *m_counters = nullptr;
+    MediaPlayer *MediaPlayer1 = nullptr;
+    ToolBar *m_toolBar = nullptr;
+    QAction *Load1 = nullptr, *Exit1 = nullptr, *Start1 = nullptr, *GiveUp2 = nullptr;
+    QAction *Comment1 = nullptr, *About1 = nullptr;
+    // Added after the window's own components, and not among them.
+    QAction *Hint1 = nullptr, *Undo1 = nullptr, *BestTimes1 = nullptr;
+    HintController *m_hint = nullptr;
+    WindowTimer *Timer1 = nullptr;
+    PictureSource *m_pictures = nullptr;
+    RecordKeeper *m_records = nullptr;
+    QString SoundDir; // the cues' folder, looked up at every activation
+    WindowOnDemand<TAboutBox> AboutBox;
+    WindowOnDemand<TForm2> Form2;
+    WindowOnDemand<TForm3> Form3;
+};

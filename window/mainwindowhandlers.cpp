@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's named handlers and operations: each asks the game controller what
+// a command does and hands the answer to the parts that show it.
+#include "window/mainwindow.h"
+
+#include "dialogs/aboutbox.h"
+#include "dialogs/commentwindow.h"
+#include "dialogs/resultdialog.h"
+#include "game/gamerules.h"
+#include "game/solvability.h"
+#include "screenreader/boardclient.h"
+#include "screenreader/boardsentences.h"
+#include "sound/mediaplayer.h"
+#include "startup/datafolders.h"
+#include "widgets/label.h"
+#include "widgets/windowtimer.h"
+#include "window/boardview.h"
+#include "window/gamewords.h"
+#include "window/hintcontroller.h"
+#include "window/picturesource.h"
+#include "window/recordkeeper.h"
+#include "window/statuscounters.h"
+
+#include <QAction>
+
+namespace {
+
+void showResult(TForm2 &dialog, const game::Result &result)
+{
+    const QString headline = GameWords::headline(result);
+    dialog.label1()->setCaption(headline);
+    dialog.label2()->setCaption(GameWords::timeLine(result.seconds));
+    // The title bar stays empty, so the headline names the dialog for a screen reader,
+    // which reads it and then the time line, a label of its own, when the dialog opens.
+    dialog.setAccessibleName(headline);
+}
+
+} // namespace
+
+void TForm1::FormCreate()
+{
+    m_game->loaded();
+    GiveUp2->setEnabled(false); // and with it the button that shares the action
+    Timer1->setInterval(0);
+    Setpanel();
+    // the preview's two seconds count from here, once every picture is loaded
+    Timer1->setInterval(gamerules::PreviewInterval);
+}
+
+void TForm1::FormActivate()
+{
+    // The cue folder is looked up afresh each time, as the program may have moved.
+    SoundDir = datafolders::soundFolder();
+}
+
+void TForm1::Setpanel()
+{
+    m_game->resetBoard();
+    m_view->resetTiles();
+    const int ratio = m_view->pictureRatio();
+    m_view->showPictures(m_pictures->readSet(m_view->pictureSize()), ratio);
+    m_client->cellsChanged();
+}
+
+std::uint8_t TForm1::Where(int tile) const
+{
+    return std::uint8_t(m_view->cellOf(tile));
+}
+
+void TForm1::PanelClick(int number)
+{
+    Changepos(Where(number - 1));
+}
+
+void TForm1::Changepos(std::uint8_t p)
+{
+    const int tile = game().board()[p];
+    play(m_game->click(p), BoardSentences::cannotMove(tile));
+}
+
+// What a slide or a refusal did is told at once, with the counters.
+void TForm1::play(const game::ClickOutcome &outcome, const QString &refusal)
+{
+    if (outcome.ignored)
+        return;
+    if (outcome.slide) {
+        // a hint searched on the board before this slide no longer fits it
+        m_hint->cancel();
+        AfterMove(outcome);
+    } else if (outcome.cue)
+        Sound(*outcome.cue); // the tile has no gap beside it
+    m_client->cellsChanged();
+    const QString sentence =
+        outcome.slide ? BoardSentences::moved(*outcome.slide, outcome.pictureShown) : refusal;
+    m_client->announce(sentence + u' ' + BoardSentences::moveCount(moves()));
+    Check();
+}
+
+// The slid tile and the gap are placed from the board; the cue starts before the
+// tile's picture changes.
+void TForm1::AfterMove(const game::ClickOutcome &outcome)
+{
+    const game::Slide &slide = *outcome.slide;
+    m_view->placeTile(slide.tile, slide.to);
+    m_view->placeTile(grid::Standard.gapTile(), slide.from);
+    Sound(*outcome.cue);
+    m_view->setPictureShown(slide.tile, outcome.pictureShown);
+    m_counters->showMoves(moves());
+}
+
+void TForm1::Check()
+{
+    const records::Win played = m_records->winSoFar(game());
+    const std::optional<game::Result> win = m_game->check();
+    if (!win)
+        return;
+    m_records->ended(records::Outcome::Won, played);
+    Sound(win->cue);
+    showResult(*Form2, *win);
+    m_view->setGapShown(true);
+    Timer1->setInterval(0);
+    m_client->cellsChanged();
+    Form2->exec();
+    m_game->winSeen();
+    m_records->tellNotice();
+}
+
+void TForm1::Sound(game::Cue cue)
+{
+    const QString name = QString::fromLatin1(game::cueFileName(cue));
+    Q_EMIT soundRequested(name);
+    MediaPlayer1->setFileName(SoundDir + u'/' + name);
+    if (MediaPlayer1->open())
+        MediaPlayer1->play();
+}
+
+void TForm1::beginPreview()
+{
+    m_game->loaded();
+    // a preview still running keeps its own end: the interval is already set
+    Timer1->setInterval(gamerules::PreviewInterval);
+    m_view->setGapShown(true);
+    m_counters->showPreview(moves(), seconds());
+}
+
+void TForm1::Panel17Click()
+{
+    // not a win for the best times: the game counts as started only
+    m_records->ended(records::Outcome::Completed);
+    m_game->completeNow();
+    m_view->resetTiles();
+    m_view->setPicturesShown(true);
+    Check();
+}
+
+void TForm1::Timer1Timer()
+{
+    const game::TickOutcome tick = m_game->tick();
+    if (tick.counted) {
+        m_counters->showTime(seconds(), tick.colour);
+        return;
+    }
+    // the end of a preview, or the first tick after a give-up
+    m_view->setPicturesShown(false);
+    Timer1->setInterval(0);
+    m_client->cellsChanged();
+}
+
+void TForm1::Load1Click()
+{
+    m_pictures->choose();
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::Start1Click()
+{
+    m_hint->cancel();
+    // the game is played with the pictures it starts with
+    m_pictures->cancelPhoto();
+    m_counters->showStart();
+    m_game->start();
+    m_records->started(m_pictures->currentPicture(), !game::isSolvable(game().board()));
+    m_view->showDeal(game().board());
+    m_view->setGapShown(false);
+    Timer1->setInterval(gamerules::ClockInterval);
+    m_client->cellsChanged();
+    // the game begins on the gap's cell, which the arrow keys slide tiles into
+    m_client->announce(QString());
+    m_client->setCurrentCell(game().positionOf(grid::Standard.gapTile()));
+    m_client->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::GiveUp2Click()
+{
+    m_hint->cancel();
+    const game::Result result = m_game->giveUp();
+    Sound(result.cue);
+    showResult(*Form2, result);
+    m_records->ended(records::Outcome::GivenUp);
+    // the clock goes on behind the dialog: the game runs until it closes
+    Form2->exec();
+    m_game->giveUpClosed();
+    m_client->cellsChanged();
+    m_records->tellNotice();
+}
+
+void TForm1::Comment1Click()
+{
+    if (const std::optional<QStringList> lines = m_pictures->commentLines()) {
+        Form3->setLines(*lines);
+        Form3->exec();
+    }
+}
+
+void TForm1::About1Click()
+{
+    AboutBox->exec();
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class OpenDialog;
+class PhotoLoader;
+class QMimeData;
+class QWidget;
+struct PhotoTiles;
+
+// What the tiles show: a picture set by its base name, or a photo cut into tiles in
+// memory; chosen in Load or dropped on the window. It tells the set's comment (or the
+// photo's name, size and folder) and the picture a game is played on.
+class PictureSource : public QObject {
+    Q_OBJECT
+public:
+    // The default set is "hi"; messages open over window.
+    explicit PictureSource(QWidget *window);
+
+    // The Load dialog (OpenDialog1), its one component.
+    QObjectList components() const;
+    OpenDialog *openDialog() const { return OpenDialog1; }
+    QString baseName() const { return BaseName; }
+    // The picture a game is played on, by the full path of its list file or photo.
+    QString currentPicture() const;
+    // The set's sixteen pictures at this size; those that cannot be read are missing.
+    std::vector<std::optional<QImage>> readSet(QSize size) const;
+
+    // The size a photo's tiles are cut at, asked when its load begins.
+    void setPhotoTileSize(std::function<QSize()> size) { m_photoTileSize = std::move(size); }
+    // Load: the file the player chooses, if any.
+    void choose();
+    // A list file names its set, whether or not it exists; a picture is cut into tiles.
+    void loadChosen(const QString &path);
+    // Drops a photo still being read: only the latest choice shows, and a game is
+    // played with the pictures it starts with.
+    void cancelPhoto();
+    // The path of a single dropped file that Load could take, or nothing.
+    static QByteArray droppedFile(const QMimeData *data);
+    // A dropped file, as its bytes name it; one whose name is not UTF-8 is refused.
+    void loadDropped(const QByteArray &nativePath);
+    // What Comment shows, or nothing when the list file cannot be read (and says so).
+    std::optional<QStringList> commentLines() const;
+
+Q_SIGNALS:
+    // A set was chosen: its pictures are read with readSet().
+    void setChosen();
+    // A photo was read and cut, at ratio device pixels a pixel.
+    void photoChosen(const std::vector<std::optional<QImage>> &tiles, int ratio);
+
+private:
+    void showPhoto(const QString &path, const PhotoTiles &photo);
+    void refusePhoto(const QString &path, const QString &reason);
+
+    QWidget *m_window;
+    OpenDialog *OpenDialog1;
+    PhotoLoader *m_photoLoader;
+    std::function<QSize()> m_photoTileSize;
+    QString BaseName = QStringLiteral("hi");
+    // A photo loaded in place of a set: what Comment tells of it.
+    struct Photo {
+        QString fileName;
+        QSize pixelSize;
+        QString folder;
+    };
+    std::optional<Photo> m_photo;
+};

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/gamemodel.h"
+#include "records/recordstore.h"
+
+#include <QObject>
+
+#include <optional>
+
+class BestTimesWindow;
+class QWidget;
+
+// The records of games as the window keeps them: the game being played, what it adds
+// to the best times when it ends (once), the notice of a file set aside or a result
+// not kept (told once, after the result dialog), and Game > Best Times.
+class RecordKeeper : public QObject {
+    Q_OBJECT
+public:
+    // Messages and Best Times open over window.
+    explicit RecordKeeper(QWidget *window);
+
+    // A game begins on this picture (the full path of its list file or photo).
+    void started(const QString &picture, bool unsolvable);
+    // The win the game played so far would be.
+    records::Win winSoFar(const game::GameModel &game) const;
+    // The game being played ended so; nothing without one.
+    void ended(records::Outcome outcome, std::optional<records::Win> win = {});
+    // Tells of a records file set aside or a result not kept, once.
+    void tellNotice(QWidget *over = nullptr);
+    // Best Times, marking the wins on this picture.
+    void showBestTimes(const QString &picture);
+
+private:
+    void showRecords();
+    void clearRecords();
+
+    QWidget *m_window;
+    records::RecordStore m_records;
+    std::optional<records::GameEnd> m_unfinished;
+    std::optional<records::Win> m_latestWin;
+    std::optional<records::SaveResult> m_recordNotice;
+    BestTimesWindow *m_bestTimes = nullptr;
+    QString m_shownPicture;
+};
