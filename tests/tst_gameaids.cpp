@@ -33,18 +33,17 @@ using boardfixture::homeWithGapAt;
 
 namespace {
 
-// Holds the first read of the solver's tables, and with it the first search, until
-// released, as a slow first read does; the window plays on meanwhile. Released at the
+// Holds the first search where it reads the solver's tables, until released, as a slow
+// first read does; the window plays on meanwhile. Released at the
 // latest when it goes, so that a failed test still lets the search end.
 class TablesHold {
 public:
     explicit TablesHold(HintSearch &search)
     {
-        search.setTablesReader([gate = m_gate](const QString &path) {
+        search.setBeforeSearch([gate = m_gate] {
             gate->entered.release();
             gate->open.acquire();
-            gate->open.release(); // and every later read passes
-            return solver::PatternTables::load(path).tables;
+            gate->open.release(); // and every later search passes
         });
     }
     ~TablesHold() { release(); }

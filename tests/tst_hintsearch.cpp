@@ -76,10 +76,10 @@ void TestHintSearch::cancelledAndReplacedSearchesAreDropped()
     search.setTablesPath(Tables);
     auto entered = std::make_shared<QSemaphore>();
     auto open = std::make_shared<QSemaphore>();
-    search.setTablesReader([entered, open](const QString &path) {
+    search.setBeforeSearch([entered, open] {
         entered->release();
         open->acquire();
-        return solver::PatternTables::load(path).tables;
+        open->release(); // and every later search passes
     });
     QSignalSpy spy(&search, &HintSearch::finished);
     search.start(solverboards::gapWalk({14, 13}));
