@@ -7,6 +7,7 @@
 #include <QtConcurrent>
 
 #include <array>
+#include <iterator>
 
 HintSearch::HintSearch(QObject *parent)
     : QObject(parent)
@@ -20,7 +21,8 @@ HintSearch::HintSearch(QObject *parent)
         // an answer to a search since replaced or cancelled is dropped
         if (outcome.answer.serial != m_serial || outcome.answer.kind == Answer::Kind::Cancelled)
             return;
-        if (outcome.answer.kind == Answer::Kind::Found)
+        // an answer from the kept solution comes without one, and leaves it whole
+        if (!outcome.clicks.empty())
             m_kept = outcome;
         Q_EMIT finished(outcome.answer);
     });
@@ -55,10 +57,10 @@ std::optional<HintSearch::Outcome> HintSearch::fromKept(const board::Board &boar
     const std::vector<int> &clicks = m_kept->clicks;
     for (auto next = clicks.begin(); next != clicks.end(); ++next) {
         if (step == board) {
-            Outcome outcome{m_kept->answer, std::vector<int>(next, clicks.end())};
+            Outcome outcome{m_kept->answer, {}};
             outcome.answer.board = board;
             outcome.answer.click = *next;
-            outcome.answer.length = int(outcome.clicks.size());
+            outcome.answer.length = int(std::distance(next, clicks.end()));
             outcome.answer.serial = serial;
             return outcome;
         }

@@ -55,7 +55,8 @@ Q_SIGNALS:
     void finished(const HintSearch::Answer &answer);
 
 private:
-    // An answer with the whole solution from its board, which is kept once it is given.
+    // An answer with the whole solution a search found from its board, kept once it is
+    // given (none when it comes from the kept one).
     struct Outcome {
         Answer answer;
         std::vector<int> clicks;
