@@ -444,7 +444,8 @@ void TestGameAids::followingHintWinsOnAnySide()
     while (game.playing() && readouts.size() < 2000) {
         const int moves = game.moves();
         hint.ask();
-        QTRY_VERIFY(game.moves() == moves + 1 || !game.playing()); // a win sets it to zero
+        // a win sets the counter to zero; a first search on a busy machine takes a while
+        QTRY_VERIFY_WITH_TIMEOUT(game.moves() == moves + 1 || !game.playing(), 20000);
         if (game.playing())
             readouts << readout->caption();
     }
