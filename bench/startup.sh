@@ -7,7 +7,8 @@
 #   bench/startup.sh [build folder] [rounds] [NAME=PROGRAM...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build-bench}"
+# absolute, as the benchmark starts each program in the default set's folder
+build="$(realpath -m "${1:-$root/build-bench}")"
 rounds="${2:-20}"
 shift $(($# < 2 ? $# : 2))
 source "$root/tests/e2e/xvfb.sh"

@@ -14,6 +14,7 @@
 #include "widgets/windowtimer.h"
 #include "window/boardgeometry.h"
 #include "window/gamewords.h"
+#include "window/hintcontroller.h"
 #include "window/mainwindow.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <memory>
+#include <random>
 #include <utility>
 
 using board::Board;
@@ -33,18 +35,17 @@ using boardfixture::homeWithGapAt;
 
 namespace {
 
-// Holds the first read of the solver's tables, and with it the first search, until
-// released, as a slow first read does; the window plays on meanwhile. Released at the
+// Holds the first search where it reads the solver's tables, until released, as a slow
+// first read does; the window plays on meanwhile. Released at the
 // latest when it goes, so that a failed test still lets the search end.
 class TablesHold {
 public:
     explicit TablesHold(HintSearch &search)
     {
-        search.setTablesReader([gate = m_gate](const QString &path) {
+        search.setBeforeSearch([gate = m_gate] {
             gate->entered.release();
             gate->open.acquire();
-            gate->open.release(); // and every later read passes
-            return solver::PatternTables::load(path).tables;
+            gate->open.release(); // and every later search passes
         });
     }
     ~TablesHold() { release(); }
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void hintWithDamagedTables();
     void staleHintAnswerCountsForNothing_data();
     void staleHintAnswerCountsForNothing();
+    void followingHintWinsOnAnySide_data();
+    void followingHintWinsOnAnySide();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -405,6 +408,55 @@ void TestGameAids::staleHintAnswerCountsForNothing()
         verifyShown(deal, moves);
         verifyMovesLeft(QString());
     }
+}
+
+void TestGameAids::followingHintWinsOnAnySide_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("movesLeft"); // as the readout words n moves left
+    QTest::newRow("3 x 3, exact") << 3 << QStringLiteral("%1 move(s) left at best");
+    QTest::newRow("5 x 5, about") << 5 << QStringLiteral("about %1 move(s) left");
+}
+
+// From a solvable deal on another side, Hint after Hint wins the game, the readout
+// counting down by one. The window's board has one side as yet, so the hint's parts are
+// put together here as the window does: its slide is played as a click, after which the
+// win is tested.
+void TestGameAids::followingHintWinsOnAnySide()
+{
+    QFETCH(int, side);
+    QFETCH(QString, movesLeft);
+    game::GameModel game{grid::SquareGrid(side)};
+    game.setSolvableDealsOnly(true);
+    std::mt19937 engine{static_cast<unsigned>(side)};
+    std::uniform_int_distribution<int> tiles(0, side * side - 1);
+    game.start([&] { return tiles(engine); });
+    QWidget window;
+    auto *const toolBar = new QWidget(&window);
+    HintController hint(game, toolBar, &window);
+    hint.setSolverTables(QStringLiteral(QUADRELLE_TEST_SOLVER_TABLES));
+    connect(&hint, &HintController::slideFound, &window, [&](std::uint8_t position) {
+        hint.cancel();
+        game.click(position);
+        game.check();
+    });
+    const auto *const readout = toolBar->findChild<Label *>(QStringLiteral("MovesLeft"));
+    QVERIFY(readout);
+
+    QStringList readouts; // after each hint but the winning one
+    while (game.playing() && readouts.size() < 2000) {
+        const int moves = game.moves();
+        hint.ask();
+        // a win sets the counter to zero; a first search on a busy machine takes a while
+        QTRY_VERIFY_WITH_TIMEOUT(game.moves() == moves + 1 || !game.playing(), 20000);
+        if (game.playing())
+            readouts << readout->caption();
+    }
+    QVERIFY(!game.playing());
+    QVERIFY(board::isSolved(game.board()));
+    const qsizetype hints = readouts.size() + 1;
+    for (qsizetype k = 1; k < hints; ++k)
+        QCOMPARE(readouts.at(k - 1), movesLeft.arg(hints - k));
 }
 
 QTEST_MAIN(TestGameAids)

@@ -173,6 +173,17 @@
     </message>
 </context>
 <context>
+    <name>HintController</name>
+    <message numerus="yes">
+        <source>about %n move(s) left</source>
+        <extracomment>the moves left on a large board, counted along a solution that may not be the shortest</extracomment>
+        <translation>
+            <numerusform>Encore environ %n coup</numerusform>
+            <numerusform>Encore environ %n coups</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>Hint</source>

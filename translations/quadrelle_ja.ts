@@ -173,6 +173,16 @@
     </message>
 </context>
 <context>
+    <name>HintController</name>
+    <message numerus="yes">
+        <source>about %n move(s) left</source>
+        <extracomment>the moves left on a large board, counted along a solution that may not be the shortest</extracomment>
+        <translation>
+            <numerusform>あと約 %n 手</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>Hint</source>

@@ -173,6 +173,18 @@
     </message>
 </context>
 <context>
+    <name>HintController</name>
+    <message numerus="yes">
+        <source>about %n move(s) left</source>
+        <extracomment>the moves left on a large board, counted along a solution that may not be the shortest</extracomment>
+        <translation>
+            <numerusform>До конца около %n хода</numerusform>
+            <numerusform>До конца около %n ходов</numerusform>
+            <numerusform>До конца около %n ходов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>Hint</source>

@@ -32,7 +32,7 @@ HintController::HintController(const game::GameModel &game, QWidget *toolBar, QW
             m_movesLeft->setCaption(QString());
             showHintMessage(GameWords::hintUnavailableLines());
         } else {
-            hintFound(answer.board, answer.click, answer.length);
+            hintFound(answer.board, answer.click, {answer.length - 1, answer.exact});
         }
     });
 
@@ -71,14 +71,14 @@ void HintController::cancel()
 }
 
 // The answer counts only for the board it was searched on, in the same game.
-void HintController::hintFound(const board::Board &searched, int click, int length)
+void HintController::hintFound(const board::Board &searched, int click, MovesLeft left)
 {
     if (!m_game.playing() || searched != m_game.board())
         return;
     m_movesLeft->setCaption(QString());
     Q_EMIT slideFound(std::uint8_t(click));
     if (m_game.playing())
-        showMovesLeft(length - 1);
+        showMovesLeft(left);
 }
 
 void HintController::showHintMessage(const QStringList &lines)
@@ -90,9 +90,14 @@ void HintController::showHintMessage(const QStringList &lines)
 }
 
 // Nothing: the board changed since the last hint, and its count no longer holds.
-void HintController::showMovesLeft(std::optional<int> moves)
+void HintController::showMovesLeft(std::optional<MovesLeft> left)
 {
-    const QString text = moves ? GameWords::movesLeftCaption(*moves) : QString();
+    QString text;
+    if (left && left->exact)
+        text = GameWords::movesLeftCaption(left->moves);
+    else if (left)
+        //: the moves left on a large board, counted along a solution that may not be the shortest
+        text = tr("about %n move(s) left", nullptr, left->moves);
     m_movesLeft->setCaption(text);
     m_movesLeft->setAccessibleName(text);
     Q_EMIT movesLeftChanged(text);

@@ -14,8 +14,9 @@ class HintSearch;
 class Label;
 class QWidget;
 
-// Hint: a shortest solution searched off the window's thread, its first slide asked
-// for as a click on that tile, and the moves left shown in the tool bar (MovesLeft);
+// Hint: a solution searched off the window's thread (a shortest one on 3 x 3 and 4 x 4,
+// a near-shortest one on larger boards), its first slide asked for as a click on that
+// tile, and the moves left shown in the tool bar (MovesLeft), exact or about so many;
 // on a deal that sliding cannot solve, or without the solver's tables, a window saying
 // so. An answer counts only while nothing happened since it was asked for.
 class HintController : public QObject {
@@ -38,9 +39,14 @@ Q_SIGNALS:
     void movesLeftChanged(const QString &text);
 
 private:
-    void hintFound(const board::Board &searched, int click, int length);
+    struct MovesLeft {
+        int moves = 0;
+        bool exact = false; // else the count of a near-shortest solution
+    };
+
+    void hintFound(const board::Board &searched, int click, MovesLeft left);
     void showHintMessage(const QStringList &lines);
-    void showMovesLeft(std::optional<int> moves);
+    void showMovesLeft(std::optional<MovesLeft> left);
 
     const game::GameModel &m_game;
     QWidget *m_window;

@@ -1,42 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/hint/hintsearch.h"
 
-#include "game/solver/solver.h"
+#include "game/solvability.h"
+#include "game/solver/anysize.h"
 
 #include <QtConcurrent>
 
-#include <mutex>
-
-// The tables, read once by whichever search needs them first.
-struct HintSearch::Tables {
-    QString path;
-    TablesReader read = [](const QString &file) {
-        return solver::PatternTables::load(file).tables;
-    };
-    std::once_flag once;
-    std::unique_ptr<solver::Solver> solver; // null when the file was refused
-
-    const solver::Solver *get()
-    {
-        std::call_once(once, [this] {
-            if (auto tables = read(path))
-                solver = std::make_unique<solver::Solver>(std::move(tables));
-        });
-        return solver.get();
-    }
-};
+#include <array>
+#include <iterator>
 
 HintSearch::HintSearch(QObject *parent)
     : QObject(parent)
-    , m_tables(std::make_shared<Tables>())
+    , m_solver(std::make_shared<solver::AnySizeSolver>(QString()))
+    , m_beforeSearch(std::make_shared<std::function<void()>>())
 {
     m_pool.setMaxThreadCount(1);
-    connect(&m_watcher, &QFutureWatcher<Answer>::finished, this, [this] {
+    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, [this] {
         m_searching = false;
-        const Answer answer = m_watcher.result();
+        const Outcome outcome = m_watcher.result();
         // an answer to a search since replaced or cancelled is dropped
-        if (answer.serial == m_serial && answer.kind != Answer::Kind::Cancelled)
-            Q_EMIT finished(answer);
+        if (outcome.answer.serial != m_serial || outcome.answer.kind == Answer::Kind::Cancelled)
+            return;
+        // an answer from the kept solution comes without one, and leaves it whole
+        if (!outcome.clicks.empty())
+            m_kept = outcome;
+        Q_EMIT finished(outcome.answer);
     });
 }
 
@@ -48,37 +36,76 @@ HintSearch::~HintSearch()
 
 void HintSearch::setTablesPath(const QString &path)
 {
-    m_tables->path = path;
+    m_solver = std::make_shared<solver::AnySizeSolver>(path);
+    m_kept.reset();
 }
 
-void HintSearch::setTablesReader(TablesReader reader)
+void HintSearch::setBeforeSearch(std::function<void()> hook)
 {
-    m_tables->read = std::move(reader);
+    *m_beforeSearch = std::move(hook);
+}
+
+// The rest of the kept solution from the board, when a step of it leads there. The rest
+// of a solution solves the board whatever the player did to reach it, and the rest of a
+// shortest one is a shortest one, so this answer is as good as a new search's.
+std::optional<HintSearch::Outcome> HintSearch::fromKept(const board::Board &board,
+                                                        quint64 serial) const
+{
+    if (!m_kept)
+        return std::nullopt;
+    board::Board step = m_kept->answer.board;
+    const std::vector<int> &clicks = m_kept->clicks;
+    for (auto next = clicks.begin(); next != clicks.end(); ++next) {
+        if (step == board) {
+            Outcome outcome{m_kept->answer, {}};
+            outcome.answer.board = board;
+            outcome.answer.click = *next;
+            outcome.answer.length = int(std::distance(next, clicks.end()));
+            outcome.answer.serial = serial;
+            return outcome;
+        }
+        const auto after = board::afterClicks(step, std::array{*next});
+        if (!after)
+            break;
+        step = *after;
+    }
+    return std::nullopt;
 }
 
 void HintSearch::start(const board::Board &board)
 {
     cancel();
     m_searching = true;
-    m_cancel = std::make_shared<std::atomic<bool>>(false);
     const quint64 serial = ++m_serial;
-    m_watcher.setFuture(
-        QtConcurrent::run(&m_pool, [tables = m_tables, cancelled = m_cancel, board, serial] {
-            Answer answer;
-            answer.board = board;
-            answer.serial = serial;
-            const solver::Solver *solver = tables->get();
-            if (!solver) {
-                answer.kind = Answer::Kind::TablesRefused;
-                return answer;
+    if (auto kept = fromKept(board, serial)) {
+        // answered through the event loop all the same, so that the stale-answer rules hold
+        m_watcher.setFuture(QtFuture::makeReadyFuture(std::move(*kept)));
+        return;
+    }
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    m_watcher.setFuture(QtConcurrent::run(
+        &m_pool, [solver = m_solver, hook = m_beforeSearch, cancelled = m_cancel, board, serial] {
+            Outcome outcome;
+            outcome.answer.board = board;
+            outcome.answer.serial = serial;
+            if (*hook)
+                (*hook)();
+            auto solution = solver->solve(board, cancelled.get());
+            if (!solution) {
+                // on a solvable board the solver gives nothing only when cancelled or
+                // when the tables it needs are refused
+                if (!cancelled->load() && game::isSolvable(board))
+                    outcome.answer.kind = Answer::Kind::TablesRefused;
+                return outcome;
             }
-            const auto solution = solver->solve(board, cancelled.get());
-            if (!solution || solution->clicks.empty())
-                return answer; // cancelled, or nothing left to do
-            answer.kind = Answer::Kind::Found;
-            answer.click = solution->clicks.front();
-            answer.length = int(solution->clicks.size());
-            return answer;
+            if (solution->clicks.empty())
+                return outcome; // nothing left to do
+            outcome.answer.kind = Answer::Kind::Found;
+            outcome.answer.click = solution->clicks.front();
+            outcome.answer.length = int(solution->clicks.size());
+            outcome.answer.exact = solution->exact;
+            outcome.clicks = std::move(solution->clicks);
+            return outcome;
         }));
 }
 

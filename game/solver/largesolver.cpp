@@ -1,0 +1,374 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/solver/largesolver.h"
+
+#include "game/solvability.h"
+#include "game/solver/manhattanbound.h"
+#include "game/solver/solver.h"
+
+#include <algorithm>
+#include <array>
+#include <queue>
+#include <span>
+#include <unordered_set>
+
+namespace solver {
+
+namespace {
+
+// The side the rounds shrink the free part to, which the optimal solver then ends.
+constexpr int LastSide = 4;
+constexpr int MaxSide = grid::SquareGrid::MaxSide;
+// Lines longer than this are brought home in two stages.
+constexpr int SplitLength = 5;
+// Weights in tenths: the line's own tiles, the others.
+struct Weighting {
+    int line;
+    int other;
+};
+constexpr Weighting RoundWeighting{30, 5};
+// The last round, on a 5 x 5, takes a few milliseconds, and the 4 x 4 left after it is
+// solved shortest: so it is tried under several weightings and in both orders, and the
+// one whose whole length (the corner's included) is least is kept. On Korf and Felner's
+// fifty boards one weighting gives 6,237 moves in all, these five 6,021 (the shortest
+// 5,039) in 0.08 s a board; more cost twice the time for a few moves. A 10 x 10 board's
+// early rounds leave room for the first two within a hint's quarter second.
+constexpr std::array<Weighting, 5> LastWeightings = {
+    {{20, 10}, {30, 5}, {15, 5}, {20, 6}, {40, 20}}};
+constexpr int LargestWithEveryWeighting = 9;
+// Each retry of a stage multiplies its line's weight by this, in tenths.
+constexpr int Escalation = 15;
+// Boards a stage may keep before it starts again with its line weighed more.
+constexpr std::size_t NodeBudget = 60000;
+constexpr int CancelCheckInterval = 1024;
+
+// A key for a tile on a cell. A board's key is the exclusive or of its target tiles' and
+// its gap's alone: boards that differ only in the other tiles count as one, since the
+// stage's goal does not tell them apart, and the search would otherwise wander among
+// their countless arrangements on a plateau of nearly equal bounds.
+constexpr std::uint64_t keyOf(int tile, int cell)
+{
+    std::uint64_t z = std::uint64_t(tile) * 128 + std::uint64_t(cell) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+// One stage: the free part is the rows from top and the columns from left down; the goal
+// is every target tile home.
+struct Stage {
+    int top = 0;
+    int left = 0;
+    std::vector<bool> target; // by tile
+    int targetWeight = 10;
+    int otherWeight = 10;
+};
+
+enum class Outcome { Solved, OverBudget, Cancelled };
+
+class StageSearch {
+public:
+    StageSearch(const grid::SquareGrid &grid, const Stage &stage, const std::atomic<bool> *cancel)
+        : m_grid(grid)
+        , m_stage(stage)
+        , m_cancel(cancel)
+        , m_cellCount(std::size_t(grid.cellCount()))
+    {}
+
+    Outcome run(std::vector<std::int8_t> &cells, std::vector<int> &clicks, std::uint64_t &nodes)
+    {
+        addRoot(cells);
+        if (m_nodes.front().targetDistance == 0)
+            return Outcome::Solved;
+        std::uint64_t expanded = 0;
+        while (!m_open.empty()) {
+            const Open best = m_open.top();
+            m_open.pop();
+            if (expanded++ % CancelCheckInterval == 0 && m_cancel && m_cancel->load())
+                return Outcome::Cancelled;
+            if (m_nodes.size() > NodeBudget)
+                return Outcome::OverBudget;
+            if (const auto goal = expand(best.node)) {
+                nodes += m_nodes.size();
+                finish(*goal, cells, clicks);
+                return Outcome::Solved;
+            }
+        }
+        return Outcome::OverBudget; // never: every stage has a solution
+    }
+
+private:
+    struct Node {
+        std::uint32_t parent;
+        std::uint16_t g;
+        std::int8_t gap;
+        std::int8_t previousGap;
+        int weighted;       // the bound in tenths of a move, weights applied
+        int targetDistance; // the target tiles' distance: none left at the goal
+    };
+    struct Open {
+        int f;
+        int g;
+        std::uint32_t node;
+        // the queue's top is the least f, and of those the deepest
+        bool operator<(const Open &o) const { return f != o.f ? f > o.f : g < o.g; }
+    };
+
+    std::span<std::int8_t> cellsOf(std::size_t node)
+    {
+        return {m_cells.data() + node * m_cellCount, m_cellCount};
+    }
+
+    bool inFree(int p) const
+    {
+        return m_grid.rowOf(p) >= m_stage.top && m_grid.columnOf(p) >= m_stage.left;
+    }
+
+    int weightOf(int tile) const
+    {
+        return m_stage.target[std::size_t(tile)] ? m_stage.targetWeight : m_stage.otherWeight;
+    }
+
+    void addRoot(const std::vector<std::int8_t> &cells)
+    {
+        Node root{0, 0, 0, -1, 0, 0};
+        std::uint64_t key = 0;
+        for (int p = 0; p < int(m_cellCount); ++p) {
+            const int tile = cells[std::size_t(p)];
+            if (tile == m_grid.gapTile()) {
+                root.gap = std::int8_t(p);
+                key ^= keyOf(tile, p);
+                continue;
+            }
+            if (m_stage.target[std::size_t(tile)])
+                key ^= keyOf(tile, p);
+            const int distance = tileDistance(m_grid, tile, p);
+            root.weighted += weightOf(tile) * distance;
+            if (m_stage.target[std::size_t(tile)])
+                root.targetDistance += distance;
+        }
+        m_nodes.push_back(root);
+        m_cells.assign(cells.begin(), cells.end());
+        m_seen.insert(key);
+        m_keys.push_back(key);
+        m_open.push({root.weighted, 0, 0});
+    }
+
+    // Adds the children of a node; the one that reaches the goal, if any.
+    std::optional<std::uint32_t> expand(std::uint32_t index)
+    {
+        const Node node = m_nodes[index];
+        const int gap = node.gap;
+        for (const grid::Direction d : grid::Directions) {
+            const auto from = m_grid.neighbour(gap, d);
+            if (!from || !inFree(*from) || *from == node.previousGap)
+                continue;
+            const int tile = cellsOf(index)[std::size_t(*from)];
+            std::uint64_t key =
+                m_keys[index] ^ keyOf(m_grid.gapTile(), gap) ^ keyOf(m_grid.gapTile(), *from);
+            if (m_stage.target[std::size_t(tile)])
+                key ^= keyOf(tile, *from) ^ keyOf(tile, gap);
+            if (!m_seen.insert(key).second)
+                continue;
+            const int change = tileDistance(m_grid, tile, gap) - tileDistance(m_grid, tile, *from);
+            Node child{index,
+                       std::uint16_t(node.g + 1),
+                       std::int8_t(*from),
+                       std::int8_t(gap),
+                       node.weighted + weightOf(tile) * change,
+                       node.targetDistance};
+            if (m_stage.target[std::size_t(tile)])
+                child.targetDistance += change;
+            const auto childIndex = std::uint32_t(m_nodes.size());
+            m_cells.resize(m_cells.size() + m_cellCount);
+            std::copy_n(m_cells.begin() + std::ptrdiff_t(index * m_cellCount), m_cellCount,
+                        m_cells.begin() + std::ptrdiff_t(childIndex * m_cellCount));
+            const std::span<std::int8_t> cells = cellsOf(childIndex);
+            std::swap(cells[std::size_t(gap)], cells[std::size_t(*from)]);
+            m_nodes.push_back(child);
+            m_keys.push_back(key);
+            if (child.targetDistance == 0)
+                return childIndex;
+            m_open.push({10 * child.g + child.weighted, child.g, childIndex});
+        }
+        return std::nullopt;
+    }
+
+    // The path to the goal as clicks, appended; the cells become the goal's.
+    void finish(std::uint32_t goal, std::vector<std::int8_t> &cells, std::vector<int> &clicks)
+    {
+        std::vector<int> path;
+        for (std::uint32_t n = goal; n != 0; n = m_nodes[n].parent)
+            path.push_back(m_nodes[n].gap); // the cell the tile slid from
+        clicks.insert(clicks.end(), path.rbegin(), path.rend());
+        const std::span<std::int8_t> end = cellsOf(goal);
+        cells.assign(end.begin(), end.end());
+    }
+
+    const grid::SquareGrid &m_grid;
+    const Stage &m_stage;
+    const std::atomic<bool> *m_cancel;
+    std::size_t m_cellCount;
+    std::vector<Node> m_nodes;
+    std::vector<std::int8_t> m_cells; // each node's board, one after the other
+    std::vector<std::uint64_t> m_keys;
+    std::unordered_set<std::uint64_t> m_seen;
+    std::priority_queue<Open> m_open;
+};
+
+// The stage that brings home the free part's top row (or its left column), or the first
+// count tiles of it.
+Stage lineStage(const grid::SquareGrid &grid, int top, int left, bool row, Weighting weighting,
+                int count = MaxSide)
+{
+    Stage s{top, left, std::vector<bool>(std::size_t(grid.cellCount()), false), weighting.line,
+            weighting.other};
+    const int first = row ? left : top;
+    for (int k = first; k < std::min(grid.side(), first + count); ++k)
+        s.target[std::size_t(row ? grid.at(top, k) : grid.at(k, left))] = true;
+    return s;
+}
+
+// A stage's clicks, appended, its weights raised until it fits its budget; false once
+// cancelled.
+bool solveStage(const grid::SquareGrid &grid, Stage stage, std::vector<std::int8_t> &cells,
+                LargeSolution &solution, const std::atomic<bool> *cancel)
+{
+    for (;;) {
+        StageSearch search(grid, stage, cancel);
+        const Outcome outcome = search.run(cells, solution.clicks, solution.nodes);
+        if (outcome != Outcome::OverBudget)
+            return outcome == Outcome::Solved;
+        stage.targetWeight = stage.targetWeight * Escalation / 10;
+    }
+}
+
+// A line brought home: on a long line its first half first, which keeps each search
+// small (a stage's boards grow steeply with its tiles).
+bool solveLine(const grid::SquareGrid &grid, int top, int left, bool row, Weighting weighting,
+               std::vector<std::int8_t> &cells, LargeSolution &solution,
+               const std::atomic<bool> *cancel)
+{
+    const int length = grid.side() - (row ? left : top);
+    if (length > SplitLength &&
+        !solveStage(grid, lineStage(grid, top, left, row, weighting, length / 2), cells, solution,
+                    cancel))
+        return false;
+    return solveStage(grid, lineStage(grid, top, left, row, weighting), cells, solution, cancel);
+}
+
+// One round, its row or its column first: the free part's top row and left column home.
+bool solveRoundInOrder(const grid::SquareGrid &grid, int corner, bool rowFirst, Weighting weighting,
+                       std::vector<std::int8_t> &cells, LargeSolution &solution,
+                       const std::atomic<bool> *cancel)
+{
+    return solveLine(grid, corner, corner, rowFirst, weighting, cells, solution, cancel) &&
+           solveLine(grid, corner + (rowFirst ? 1 : 0), corner + (rowFirst ? 0 : 1), !rowFirst,
+                     weighting, cells, solution, cancel);
+}
+
+// One round in the order that takes fewer moves (the two orders leave different boards,
+// and neither is better on most deals).
+bool solveRound(const grid::SquareGrid &grid, int corner, Weighting weighting,
+                std::vector<std::int8_t> &cells, LargeSolution &solution,
+                const std::atomic<bool> *cancel)
+{
+    std::optional<std::pair<LargeSolution, std::vector<std::int8_t>>> best;
+    for (const bool rowFirst : {true, false}) {
+        LargeSolution tried{{}, 0};
+        std::vector<std::int8_t> after = cells;
+        if (!solveRoundInOrder(grid, corner, rowFirst, weighting, after, tried, cancel))
+            return false;
+        solution.nodes += tried.nodes;
+        if (!best || tried.clicks.size() < best->first.clicks.size())
+            best.emplace(std::move(tried), std::move(after));
+    }
+    solution.clicks.insert(solution.clicks.end(), best->first.clicks.begin(),
+                           best->first.clicks.end());
+    cells = best->second;
+    return true;
+}
+
+// Every round but the last.
+bool solveEarlyRounds(const grid::SquareGrid &grid, std::vector<std::int8_t> &cells,
+                      LargeSolution &solution, const std::atomic<bool> *cancel)
+{
+    for (int corner = 0; corner < grid.side() - LastSide - 1; ++corner) {
+        if (!solveRound(grid, corner, RoundWeighting, cells, solution, cancel))
+            return false;
+    }
+    return true;
+}
+
+// The free 4 x 4 in the bottom-right corner as a board of its own, tiles renumbered.
+board::Board lastCorner(const grid::SquareGrid &grid, const std::vector<std::int8_t> &cells)
+{
+    board::Board corner;
+    const int top = grid.side() - LastSide;
+    for (int p = 0; p < corner.grid().cellCount(); ++p) {
+        const int tile = cells[std::size_t(
+            grid.at(top + corner.grid().rowOf(p), top + corner.grid().columnOf(p)))];
+        corner[std::size_t(p)] =
+            std::int16_t(corner.grid().at(grid.rowOf(tile) - top, grid.columnOf(tile) - top));
+    }
+    return corner;
+}
+
+} // namespace
+
+bool largeSolverHandles(const board::Board &board)
+{
+    return board.grid().side() > LastSide;
+}
+
+std::optional<LargeSolution> reduceToCorner(const board::Board &board,
+                                            const std::atomic<bool> *cancel)
+{
+    if (!largeSolverHandles(board) || !game::isSolvable(board))
+        return std::nullopt;
+    std::vector<std::int8_t> cells(board.begin(), board.end());
+    LargeSolution solution;
+    const grid::SquareGrid &grid = board.grid();
+    if (!solveEarlyRounds(grid, cells, solution, cancel) ||
+        !solveRound(grid, grid.side() - LastSide - 1, LastWeightings.front(), cells, solution,
+                    cancel))
+        return std::nullopt;
+    return solution;
+}
+
+std::optional<LargeSolution> solveLarge(const board::Board &board, const Solver &lastCorner4,
+                                        const std::atomic<bool> *cancel)
+{
+    if (!largeSolverHandles(board) || !game::isSolvable(board))
+        return std::nullopt;
+    std::vector<std::int8_t> cells(board.begin(), board.end());
+    LargeSolution solution;
+    const grid::SquareGrid &grid = board.grid();
+    if (!solveEarlyRounds(grid, cells, solution, cancel))
+        return std::nullopt;
+    std::optional<LargeSolution> best;
+    const int top = grid.side() - LastSide;
+    const std::size_t weightings =
+        grid.side() <= LargestWithEveryWeighting ? LastWeightings.size() : 2;
+    for (std::size_t w = 0; w < weightings; ++w) {
+        const Weighting weighting = LastWeightings[w];
+        for (const bool rowFirst : {true, false}) {
+            LargeSolution tried{{}, 0};
+            std::vector<std::int8_t> after = cells;
+            if (!solveRoundInOrder(grid, top - 1, rowFirst, weighting, after, tried, cancel))
+                return std::nullopt;
+            const auto last = lastCorner4.solve(lastCorner(grid, after), cancel);
+            if (!last)
+                return std::nullopt;
+            for (const int p : last->clicks)
+                tried.clicks.push_back(
+                    grid.at(top + grid::Standard.rowOf(p), top + grid::Standard.columnOf(p)));
+            solution.nodes += tried.nodes + last->nodes;
+            if (!best || tried.clicks.size() < best->clicks.size())
+                best = std::move(tried);
+        }
+    }
+    solution.clicks.insert(solution.clicks.end(), best->clicks.begin(), best->clicks.end());
+    return solution;
+}
+
+} // namespace solver
