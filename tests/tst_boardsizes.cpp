@@ -138,7 +138,7 @@ void TestBoardSizes::threeByThreeWonByClicks()
     choose(form(), "Size3");
     QVERIFY(action(form(), "Size3")->isChecked());
     QCOMPARE(form().boardState().grid(), three);
-    QCOMPARE(form().tilePanel(8)->objectName(), QStringLiteral("Panel9"));
+    QCOMPARE(form().tilePanel(8)->objectName(), QStringLiteral("TilePanel9"));
     QCOMPARE(boardgeometry::tileSize(three), 107);
     // the set's corners are the picture's corners
     for (const auto &[tile, setTile] : {std::pair{0, 0}, {2, 3}, {6, 12}, {8, 15}})
@@ -244,7 +244,9 @@ void TestBoardSizes::sizesWaitWhileAGameRuns()
     QVERIFY(action(form(), "Size5")->isEnabled());
     choose(form(), "Size5");
     QCOMPARE(form().boardState().grid(), grid::SquareGrid(5));
-    QCOMPARE(form().tilePanel(24)->objectName(), QStringLiteral("Panel25"));
+    QCOMPARE(form().tilePanel(24)->objectName(), QStringLiteral("TilePanel25"));
+    // no tile takes the status bar's name
+    QCOMPARE(form().findChildren<Panel *>(QStringLiteral("Panel17")).size(), 1);
 }
 
 void TestBoardSizes::picturesOnEveryTile()

@@ -24,6 +24,14 @@ int digitHeight(int tileSize, bool overPicture)
     return std::max(9, overPicture ? full * 2 / 5 : full);
 }
 
+// The standard board's controls keep their names, Panel1 to Panel16 and so on; another
+// side's are named apart, as Panel17 to Panel20 already name the bars.
+QString controlName(const grid::SquareGrid &grid, const char *kind, int number)
+{
+    const QString name = QLatin1String(kind) + QString::number(number);
+    return grid == grid::Standard ? name : QStringLiteral("Tile") + name;
+}
+
 } // namespace
 
 BoardView::BoardView(QWidget *client)
@@ -40,12 +48,12 @@ void BoardView::makeTiles()
     for (int n = 1; n <= m_grid.cellCount(); ++n) {
         Tile &tile = m_tiles[std::size_t(n - 1)];
         tile.panel = new Panel(m_client);
-        tile.panel->setObjectName(QStringLiteral("Panel%1").arg(n));
+        tile.panel->setObjectName(controlName(m_grid, "Panel", n));
         tile.panel->resize(size, size);
         tile.panel->setColor(colours::White);
 
         tile.label = new Label(tile.panel);
-        tile.label->setObjectName(QStringLiteral("Label%1").arg(n));
+        tile.label->setObjectName(controlName(m_grid, "Label", n));
         QPalette palette = tile.label->palette();
         palette.setColor(QPalette::WindowText, colours::Black);
         palette.setColor(QPalette::Window, colours::White);
@@ -55,7 +63,7 @@ void BoardView::makeTiles()
 
         // made after the label, so it lies above it and hides the number
         tile.image = new Image(tile.panel);
-        tile.image->setObjectName(QStringLiteral("Image%1").arg(n));
+        tile.image->setObjectName(controlName(m_grid, "Image", n));
         tile.image->setGeometry(0, 0, size, size);
         if (m_picturesOnEveryTile)
             tile.label->raise();
