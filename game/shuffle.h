@@ -26,7 +26,8 @@ Board solvableShuffled(const TileDraw &draw, grid::SquareGrid grid = grid::Stand
 // Draws the tiles of a grid from a generator seeded from the time of day when it is made.
 class TimeSeededDraw {
 public:
-    explicit TimeSeededDraw(grid::SquareGrid grid = grid::Standard);
+    // Draws the tiles of a board of this grid: a draw for a smaller one never ends a deal.
+    explicit TimeSeededDraw(grid::SquareGrid grid);
     int operator()();
 
 private:

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 using board::Board;
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void threeByThreeWonByClicks();
     void sixBySixLineSlideUndoAndShiftArrow();
     void sizesWaitWhileAGameRuns();
+    void startDealsEverySide_data();
+    void startDealsEverySide();
     void picturesOnEveryTile();
     void photoCutForTheSide();
     void optionsKeptForTheNextWindow();
@@ -247,6 +250,26 @@ void TestBoardSizes::sizesWaitWhileAGameRuns()
     QCOMPARE(form().tilePanel(24)->objectName(), QStringLiteral("TilePanel25"));
     // no tile takes the status bar's name
     QCOMPARE(form().findChildren<Panel *>(QStringLiteral("Panel17")).size(), 1);
+}
+
+void TestBoardSizes::startDealsEverySide_data()
+{
+    QTest::addColumn<int>("side");
+    for (int side = grid::SquareGrid::MinSide; side <= grid::SquareGrid::MaxSide; ++side)
+        QTest::addRow("%d x %d", side, side) << side;
+}
+
+// Start deals from the time-seeded shuffle, as a player's game does: every tile of the
+// side once, whatever the side.
+void TestBoardSizes::startDealsEverySide()
+{
+    QFETCH(int, side);
+    choose(form(), QByteArray("Size" + QByteArray::number(side)).constData());
+    choose(form(), "Start1");
+    QVERIFY(form().playing());
+    std::vector<std::int16_t> tiles(form().boardState().begin(), form().boardState().end());
+    std::ranges::sort(tiles);
+    QCOMPARE(tiles, grid::SquareGrid(side).homeOrder());
 }
 
 void TestBoardSizes::picturesOnEveryTile()

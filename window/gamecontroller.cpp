@@ -8,7 +8,7 @@ GameController::GameController(QObject *parent)
 void GameController::start()
 {
     setCommands(CommandState::Playing);
-    board::TimeSeededDraw timeSeeded;
+    board::TimeSeededDraw timeSeeded(m_game.board().grid());
     m_game.start(m_tileDraw ? m_tileDraw : board::TileDraw(std::ref(timeSeeded)));
 }
 
