@@ -75,6 +75,17 @@ Board boardOf(const std::vector<std::int16_t> &cells)
     return b;
 }
 
+// Whether some click slides back the tile the click before it slid.
+bool undoesAMove(const Board &deal, const std::vector<int> &clicks)
+{
+    const int gap = int(std::find(deal.begin(), deal.end(), deal.grid().gapTile()) - deal.begin());
+    for (std::size_t k = 1; k < clicks.size(); ++k) {
+        if (clicks[k] == (k < 2 ? gap : clicks[k - 2]))
+            return true;
+    }
+    return false;
+}
+
 // Two tiles (not the gap) exchanged: a board sliding cannot solve.
 Board unsolvable(int side)
 {
@@ -139,8 +150,8 @@ private slots:
             QTest::addRow("%dx%d", side, side) << side << (side < 8 ? 20 : 8) << false;
     }
 
-    // Each deal's solution replayed with the board's own rules ends at home, and is no
-    // shorter than the bound allows.
+    // Each deal's solution replayed with the board's own rules ends at home, is no
+    // shorter than the bound allows, and never slides a tile straight back.
     void everySideWins()
     {
         QFETCH(int, side);
@@ -153,6 +164,7 @@ private slots:
             QCOMPARE(solution->exact, exact);
             QVERIFY(replaysHome(deal, solution->clicks));
             QVERIFY(int(solution->clicks.size()) >= solver::manhattanConflictBound(deal));
+            QVERIFY(!undoesAMove(deal, solution->clicks));
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <queue>
 #include <span>
 #include <unordered_set>
@@ -25,7 +26,14 @@ struct Weighting {
     int line;
     int other;
 };
-constexpr Weighting RoundWeighting{30, 5};
+// The early rounds, by side: the others weighed more are dragged further home, which
+// shortens the later rounds, but each stage's search grows; on 100 deals a side these
+// give the shortest solutions that stay within a hint's time (the larger sides have more
+// rounds, so less time each; {20, 10} is shorter still on 6 x 6 but took a second on a deal).
+constexpr Weighting roundWeighting(int side)
+{
+    return side <= 9 ? Weighting{25, 10} : Weighting{30, 10};
+}
 // The last round, on a 5 x 5, takes a few milliseconds, and the 4 x 4 left after it is
 // solved shortest: so it is tried under several weightings and in both orders, and the
 // one whose whole length (the corner's included) is least is kept. On Korf and Felner's
@@ -293,7 +301,7 @@ bool solveEarlyRounds(const grid::SquareGrid &grid, std::vector<std::int8_t> &ce
                       LargeSolution &solution, const std::atomic<bool> *cancel)
 {
     for (int corner = 0; corner < grid.side() - LastSide - 1; ++corner) {
-        if (!solveRound(grid, corner, RoundWeighting, cells, solution, cancel))
+        if (!solveRound(grid, corner, roundWeighting(grid.side()), cells, solution, cancel))
             return false;
     }
     return true;
@@ -311,6 +319,147 @@ board::Board lastCorner(const grid::SquareGrid &grid, const std::vector<std::int
             std::int16_t(corner.grid().at(grid.rowOf(tile) - top, grid.columnOf(tile) - top));
     }
     return corner;
+}
+
+// A shorter way between two boards of a solution, found by depth-first search bounded by
+// the tiles' distance to where the later board has them. The stages' paths each end
+// where their goal is met, not where the next stage would have them, so a short window
+// of the joined solution often has a shorter way through (a move and its reverse, a tile
+// taken round a loop).
+class Shortcut {
+public:
+    Shortcut(const grid::SquareGrid &grid, std::vector<std::int8_t> cells,
+             const std::vector<std::int8_t> &target)
+        : m_grid(grid)
+        , m_cells(std::move(cells))
+        , m_targetRow(std::size_t(grid.cellCount()))
+        , m_targetColumn(std::size_t(grid.cellCount()))
+    {
+        for (int p = 0; p < grid.cellCount(); ++p) {
+            m_targetRow[std::size_t(target[std::size_t(p)])] = std::int8_t(grid.rowOf(p));
+            m_targetColumn[std::size_t(target[std::size_t(p)])] = std::int8_t(grid.columnOf(p));
+        }
+    }
+
+    // The distance of every tile but the gap to its place in the target.
+    int distance() const
+    {
+        int h = 0;
+        for (int p = 0; p < m_grid.cellCount(); ++p)
+            if (m_cells[std::size_t(p)] != m_grid.gapTile())
+                h += distanceOf(m_cells[std::size_t(p)], p);
+        return h;
+    }
+
+    // A way of at most bound moves from gap, or nothing once budget boards are tried.
+    std::optional<std::vector<int>> find(int gap, int bound, int budget)
+    {
+        m_budget = budget;
+        m_path.clear();
+        if (search(gap, -1, 0, distance(), bound))
+            return m_path;
+        return std::nullopt;
+    }
+
+    int used(int budget) const { return budget - std::max(m_budget, 0); }
+
+private:
+    int distanceOf(int tile, int p) const
+    {
+        return std::abs(m_grid.rowOf(p) - m_targetRow[std::size_t(tile)]) +
+               std::abs(m_grid.columnOf(p) - m_targetColumn[std::size_t(tile)]);
+    }
+
+    bool search(int gap, int previousGap, int g, int h, int bound)
+    {
+        if (h == 0)
+            return true; // every tile in place, so the gap too
+        if (g + h > bound || --m_budget < 0)
+            return false;
+        for (const grid::Direction d : grid::Directions) {
+            const auto from = m_grid.neighbour(gap, d);
+            if (!from || *from == previousGap)
+                continue;
+            const int tile = m_cells[std::size_t(*from)];
+            const int change = distanceOf(tile, gap) - distanceOf(tile, *from);
+            std::swap(m_cells[std::size_t(gap)], m_cells[std::size_t(*from)]);
+            m_path.push_back(*from);
+            if (search(*from, gap, g + 1, h + change, bound))
+                return true;
+            m_path.pop_back();
+            std::swap(m_cells[std::size_t(gap)], m_cells[std::size_t(*from)]);
+        }
+        return false;
+    }
+
+    const grid::SquareGrid &m_grid;
+    std::vector<std::int8_t> m_cells;
+    std::vector<std::int8_t> m_targetRow; // by tile
+    std::vector<std::int8_t> m_targetColumn;
+    std::vector<int> m_path;
+    int m_budget = 0;
+};
+
+// Boards a window's search may try, and windows of this many moves.
+constexpr int ShortcutBudget = 6000;
+constexpr std::array<int, 3> ShortcutWindows = {12, 24, 32};
+constexpr int WindowsBetweenCancelChecks = 16;
+
+int gapOf(const grid::SquareGrid &grid, const std::vector<std::int8_t> &cells)
+{
+    return int(std::find(cells.begin(), cells.end(), grid.gapTile()) - cells.begin());
+}
+
+// The solution without any move straight after which its reverse comes: the two leave
+// the board as it was. Taking a pair out can bring two more together, so a stack.
+void dropReversals(int startGap, std::vector<int> &clicks)
+{
+    std::vector<int> kept;
+    kept.reserve(clicks.size());
+    for (const int click : clicks) {
+        const int gapBefore = kept.size() < 2 ? startGap : kept[kept.size() - 2];
+        if (!kept.empty() && click == gapBefore)
+            kept.pop_back();
+        else
+            kept.push_back(click);
+    }
+    clicks = std::move(kept);
+}
+
+// The solution with every window of the given length that has a shorter way replaced by
+// it. Each replacement shortens the solution, so the pass ends; after one it steps back
+// half a window, where the new way may join with the moves before it.
+bool shortenWindows(const grid::SquareGrid &grid, const std::vector<std::int8_t> &start, int window,
+                    std::vector<int> &clicks, std::uint64_t &nodes, const std::atomic<bool> *cancel)
+{
+    std::vector<std::int8_t> cells = start;
+    const int startGap = gapOf(grid, start);
+    const auto gapBefore = [&](std::size_t i) { return i == 0 ? startGap : clicks[i - 1]; };
+    std::size_t i = 0;
+    for (int tried = 0; i + 2 <= clicks.size(); ++tried) {
+        if (tried % WindowsBetweenCancelChecks == 0 && cancel && cancel->load())
+            return false;
+        const std::size_t length = std::min(std::size_t(window), clicks.size() - i);
+        std::vector<std::int8_t> target = cells;
+        for (std::size_t k = i; k < i + length; ++k)
+            std::swap(target[std::size_t(gapBefore(k))], target[std::size_t(clicks[k])]);
+        Shortcut shortcut(grid, cells, target);
+        const auto way = shortcut.find(gapBefore(i), int(length) - 2, ShortcutBudget);
+        nodes += std::uint64_t(shortcut.used(ShortcutBudget));
+        if (way) {
+            clicks.erase(clicks.begin() + std::ptrdiff_t(i),
+                         clicks.begin() + std::ptrdiff_t(i + length));
+            clicks.insert(clicks.begin() + std::ptrdiff_t(i), way->begin(), way->end());
+            for (std::size_t back = 0; back < std::size_t(window / 2) && i > 0; ++back) {
+                --i;
+                std::swap(cells[std::size_t(gapBefore(i))], cells[std::size_t(clicks[i])]);
+            }
+            continue;
+        }
+        std::swap(cells[std::size_t(gapBefore(i))], cells[std::size_t(clicks[i])]);
+        ++i;
+    }
+    return true;
 }
 
 } // namespace
@@ -368,6 +517,13 @@ std::optional<LargeSolution> solveLarge(const board::Board &board, const Solver 
         }
     }
     solution.clicks.insert(solution.clicks.end(), best->clicks.begin(), best->clicks.end());
+    const std::vector<std::int8_t> start(board.begin(), board.end());
+    dropReversals(gapOf(grid, start), solution.clicks);
+    for (const int window : ShortcutWindows) {
+        if (!shortenWindows(grid, start, window, solution.clicks, solution.nodes, cancel))
+            return std::nullopt;
+    }
+    dropReversals(gapOf(grid, start), solution.clicks);
     return solution;
 }
 

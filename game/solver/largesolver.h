@@ -19,7 +19,9 @@
 // part's top row and its left column (10 x 10 takes six rounds, 5 x 5 one), both orders
 // tried and the shorter kept, and those tiles then stay put: the free part keeps the
 // board's parity, so it stays solvable. The last round, whose length the corner's follows,
-// is tried several ways (largesolver.cpp) and the shortest whole ending kept.
+// is tried several ways (largesolver.cpp) and the shortest whole ending kept. Last, every
+// short window of the whole solution is searched for a shorter way between its two ends
+// (a bounded depth-first search), and any move followed by its reverse taken out.
 //
 // Each line is one stage of weighted best-first search (weighted A*: f = g + h, a closed
 // set of 64-bit keys, no reopening). The bound h weighs the line's own tiles' distance
