@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/solvelog.h"
 #include "grid/squaregrid.h"
 
 #include <QDateTime>
@@ -58,9 +59,18 @@ struct Puzzle {
     }
 };
 
+// A game played to its end on a puzzle, won or given up, as the records keep it.
+struct Solve {
+    QDateTime date; // UTC, when it ended
+    game::SolveLog log;
+
+    friend bool operator==(const Solve &, const Solve &) = default;
+};
+
 struct PictureRecords {
     Tally tally;
-    QList<Win> best; // ranked, at most BestCount
+    QList<Win> best;     // ranked, at most BestCount
+    QList<Solve> solves; // oldest first
 
     friend bool operator==(const PictureRecords &, const PictureRecords &) = default;
 };
@@ -81,6 +91,7 @@ struct GameEnd {
     Outcome outcome = Outcome::Left;
     std::optional<Win> win;           // with Won: its time, moves, date and help
     int side = grid::Standard.side(); // of the board the game was played on
+    std::optional<game::SolveLog> solve; // with Won and GivenUp: the game move by move
 };
 
 } // namespace records
