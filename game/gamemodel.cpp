@@ -4,6 +4,7 @@
 #include "game/lineslide.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace game {
@@ -42,12 +43,18 @@ void GameModel::resetBoard()
 
 void GameModel::start(const board::TileDraw &draw)
 {
+    if (m_solvableDealsOnly)
+        startOn(board::solvableShuffled(draw, m_board.grid()));
+    else
+        startOn(board::shuffled(draw, m_board.grid()));
+}
+
+void GameModel::startOn(const board::Board &deal)
+{
+    assert(deal.grid() == m_board.grid());
     m_seconds = 0;
     m_moves = 0;
-    if (m_solvableDealsOnly)
-        m_board = board::solvableShuffled(draw, m_board.grid());
-    else
-        m_board = board::shuffled(draw, m_board.grid());
+    m_board = deal;
     m_gapsBefore.clear();
     m_hintUsed = false;
     m_undoUsed = false;
@@ -135,11 +142,11 @@ ClickOutcome GameModel::slideToEdge(board::Direction d)
     return refusedClick();
 }
 
-CellFacts GameModel::cellAt(int p) const
+CellFacts GameModel::cellFacts(const board::Board &board, int p, bool playing)
 {
-    const grid::SquareGrid &grid = m_board.grid();
-    const int tile = m_board[std::size_t(p)];
-    return {tile, grid.rowOf(p) + 1, grid.columnOf(p) + 1, tile == grid.gapTile() && m_playing,
+    const grid::SquareGrid &grid = board.grid();
+    const int tile = board[std::size_t(p)];
+    return {tile, grid.rowOf(p) + 1, grid.columnOf(p) + 1, tile == grid.gapTile() && playing,
             tile == p};
 }
 

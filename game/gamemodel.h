@@ -99,6 +99,9 @@ public:
     void resetBoard();
     // A new game on the board the draws give; counters at zero, the clock about to run.
     void start(const board::TileDraw &draw);
+    // A new game on exactly this deal, of the model's grid (a pasted solve's), whatever
+    // the deals Start would choose.
+    void startOn(const board::Board &deal);
     // A click on the tile at position p (a position beyond the board slides nothing). With
     // line slides on, a tile in the gap's row or column pushes its line into the gap.
     ClickOutcome click(int p);
@@ -134,7 +137,9 @@ public:
     void loaded() { endGame(); }
 
     // What stands at position p, for a screen reader to be told.
-    CellFacts cellAt(int p) const;
+    CellFacts cellAt(int p) const { return cellFacts(m_board, p, m_playing); }
+    // What stands at position p of any board, during a game or outside one.
+    static CellFacts cellFacts(const board::Board &board, int p, bool playing);
 
 private:
     void endGame();

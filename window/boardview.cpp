@@ -199,6 +199,26 @@ void BoardView::setPicturesShown(bool shown)
         setPictureShown(t, shown);
 }
 
+BoardView::Shown BoardView::shown() const
+{
+    Shown shown;
+    for (int t = 0; t < m_grid.cellCount(); ++t) {
+        shown.cells.push_back(cellOf(t));
+        shown.pictures.push_back(!image(t)->isHidden());
+    }
+    shown.gap = !panel(m_grid.gapTile())->isHidden();
+    return shown;
+}
+
+void BoardView::show(const Shown &shown)
+{
+    for (int t = 0; t < m_grid.cellCount(); ++t) {
+        placeTile(t, shown.cells.at(std::size_t(t)));
+        image(t)->setVisible(shown.pictures.at(std::size_t(t)));
+    }
+    setGapShown(shown.gap);
+}
+
 bool BoardView::showsPicture(int tile) const
 {
     return !image(tile)->isHidden() && image(tile)->hasPicture();

@@ -22,6 +22,13 @@ class QWidget;
 class BoardView : public QObject {
     Q_OBJECT
 public:
+    // What the board shows: each tile's cell and whether its picture shows, and the gap.
+    struct Shown {
+        std::vector<int> cells;
+        std::vector<bool> pictures;
+        bool gap = false;
+    };
+
     // Makes the standard board's sixteen tiles on the client area, tile 0 first.
     explicit BoardView(QWidget *client);
 
@@ -49,6 +56,9 @@ public:
     void setGapShown(bool shown);
     void setPictureShown(int tile, bool shown);
     void setPicturesShown(bool shown);
+    // What the board shows now, and the board shown as it was.
+    Shown shown() const;
+    void show(const Shown &shown);
     // Whether a screen reader is told that the tile shows its picture.
     bool showsPicture(int tile) const;
 

@@ -12,6 +12,12 @@ void GameController::start()
     m_game.start(m_tileDraw ? m_tileDraw : board::TileDraw(std::ref(timeSeeded)));
 }
 
+void GameController::startOn(const board::Board &deal)
+{
+    setCommands(CommandState::Playing);
+    m_game.startOn(deal);
+}
+
 void GameController::setGrid(const grid::SquareGrid &grid)
 {
     game::GameModel fresh(grid);

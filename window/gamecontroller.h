@@ -31,6 +31,8 @@ public:
     // Where Start draws its tiles from; by default a fresh time-of-day seed every game.
     void setTileDraw(board::TileDraw draw) { m_tileDraw = std::move(draw); }
     void start();
+    // A game on exactly this deal, of the board's side.
+    void startOn(const board::Board &deal);
     game::ClickOutcome click(int p) { return m_game.click(p); }
     game::ClickOutcome slide(board::Direction d) { return m_game.slide(d); }
     game::ClickOutcome undo() { return m_game.undo(); }

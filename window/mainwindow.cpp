@@ -21,6 +21,8 @@
 #include "window/optionsmenu.h"
 #include "window/picturesource.h"
 #include "window/recordkeeper.h"
+#include "window/replaycontroller.h"
+#include "window/replaywindow.h"
 #include "window/statuscounters.h"
 #include "window/toolbar.h"
 
@@ -123,6 +125,7 @@ TForm1::TForm1(QWidget *parent)
     m_pictures = new PictureSource(this);
     own(m_components, m_pictures->components());
     m_records = new RecordKeeper(this);
+    m_replay = new ReplayController(this);
     setAcceptDrops(true);
 
     bindEvents();
@@ -184,6 +187,15 @@ void TForm1::createMenu()
     BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
     m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
     m_optionsMenu = new OptionsMenu(gameMenu, settings::OptionStore::standardFolder(), this);
+
+    gameMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
+    //: Puts the solve finished last on the clipboard as one line of text.
+    CopySolve1 = gameMenu->addAction(tr("C&opy Last Solve"));
+    CopySolve1->setObjectName(QStringLiteral("CopySolve1"));
+    CopySolve1->setEnabled(false);
+    //: Reads a solve's line from the clipboard, to replay it or play its deal.
+    PasteSolve1 = gameMenu->addAction(tr("Pas&te Solve"));
+    PasteSolve1->setObjectName(QStringLiteral("PasteSolve1"));
 }
 
 void TForm1::bindEvents()
@@ -196,16 +208,24 @@ void TForm1::bindEvents()
     connect(Comment1, &QAction::triggered, this, &TForm1::Comment1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(Hint1, &QAction::triggered, this, [this] {
+        endReplay();
         if (!playing())
             return;
         m_game->hintRequested();
         m_hint->ask();
     });
-    connect(Undo1, &QAction::triggered, this,
-            [this] { play(m_game->undo(), BoardSentences::nothingToUndo()); });
+    connect(Undo1, &QAction::triggered, this, [this] {
+        endReplay();
+        play(m_game->undo(), BoardSentences::nothingToUndo());
+    });
     connect(BestTimes1, &QAction::triggered, this, [this] {
         m_records->showBestTimes(m_pictures->currentPicture(), m_client->grid().side());
     });
+    connect(CopySolve1, &QAction::triggered, this, [this] {
+        if (m_lastSolve)
+            copy(*m_lastSolve);
+    });
+    connect(PasteSolve1, &QAction::triggered, this, &TForm1::PasteSolve1Click);
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
 
     // Each pair's menu item and tool-bar button share one action, so they switch together.
@@ -220,7 +240,11 @@ void TForm1::bindEvents()
     connect(m_view, &BoardView::tileClicked, this, &TForm1::PanelClick);
     connect(m_counters, &StatusCounters::stripClicked, this, &TForm1::Panel17Click);
     m_client->setCellReader([this](int position) {
-        const game::CellFacts cell = game().cellAt(position);
+        // a replay's board is read as the board of a game
+        const game::CellFacts cell =
+            replaying() ? game::GameModel::cellFacts(
+                              m_replay->replay().boardAfter(m_replay->played()), position, true)
+                        : game().cellAt(position);
         return BoardClient::CellText{
             BoardSentences::cellName(cell),
             cell.gap ? QString() : BoardSentences::pictureState(m_view->showsPicture(cell.tile))};
@@ -233,17 +257,24 @@ void TForm1::bindEvents()
     });
     m_pictures->setPhotoTileSize([this] { return m_view->pictureSize(); });
     connect(m_pictures, &PictureSource::setChosen, this, [this] {
+        endReplay();
         Setpanel();
         beginPreview();
+        if (const std::function<void()> next = std::exchange(m_afterPictures, {}))
+            next();
     });
     connect(m_pictures, &PictureSource::photoChosen, this,
             [this](const std::vector<std::optional<QImage>> &tiles, int ratio) {
+                endReplay();
                 m_game->resetBoard();
                 m_view->resetTiles();
                 m_view->showPictures(tiles, ratio);
                 m_client->cellsChanged();
                 beginPreview();
+                if (const std::function<void()> next = std::exchange(m_afterPictures, {}))
+                    next();
             });
+    bindReplay();
 }
 
 // The options as kept, then each change the player makes.
@@ -268,6 +299,7 @@ void TForm1::setSide(int side, bool cutPicture)
     const grid::SquareGrid grid(side);
     if (grid == m_client->grid())
         return;
+    endReplay();
     m_hint->cancel();
     const auto made = m_components.begin();
     m_components.erase(made, made + qsizetype(m_view->components().size()));
@@ -346,6 +378,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         alignBars(m_client, m_toolBar->bar(), m_counters->strip());
     if (watched == m_client && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // the board's keys do not act on the game while it shows a replay
+        if (replaying() && directionOfKey(key->key()) && !(key->modifiers() & Qt::ControlModifier))
+            return true;
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         const Qt::KeyboardModifiers shift = modifiers & ~Qt::KeypadModifier;
         if (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier) {
@@ -391,6 +426,7 @@ void TForm1::dropEvent(QDropEvent *event)
 // A game left running when the window closes still counts as started.
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    endReplay();
     m_records->ended(records::Outcome::Left);
     QMainWindow::closeEvent(event);
 }

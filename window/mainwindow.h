@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/replay.h"
+#include "game/solvelog.h"
 #include "widgets/windowondemand.h"
+#include "window/boardview.h"
 #include "window/gamecontroller.h"
+#include "window/statuscounters.h"
 #include "window/tiledirectory.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class BoardClient;
-class BoardView;
 class HintController;
 class Image;
 class Label;
@@ -22,7 +27,9 @@ class Panel;
 class PictureSource;
 class QAction;
 class RecordKeeper;
-class StatusCounters;
+class ReplayClock;
+class ReplayController;
+class ReplayWindow;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -60,6 +67,18 @@ public:
     // Tests supply the draws Start deals from, and damaged tables for Hint.
     void setTileDraw(board::TileDraw draw) { m_game->setTileDraw(std::move(draw)); }
     void setSolverTables(const QString &path);
+    // Tests keep a replay's time by a clock of their own.
+    void setReplayClock(ReplayClock *clock);
+    // Whether the board shows a replay rather than the game.
+    bool replaying() const;
+
+public Q_SLOTS:
+    // The solve just finished: Copy Last Solve copies it from now on.
+    void setLastSolve(const game::SolveLog &log);
+    // Plays the solve back on the board from its deal, the game kept as it is meanwhile.
+    void replay(const game::SolveLog &log);
+    // Puts the solve on the clipboard as its line of text.
+    void copy(const game::SolveLog &log);
 
 Q_SIGNALS:
     // Every cue asked for, whether or not it can be heard.
@@ -101,6 +120,20 @@ private:
     void GiveUp2Click();
     void Comment1Click();
     void About1Click();
+    void PasteSolve1Click();
+    // Start, on a deal the draws give or on exactly this one.
+    void startGame(const std::optional<board::Board> &deal);
+    // The board of this side, as Board Size chooses it.
+    void chooseSide(int side);
+    void warn(const QString &message);
+    void bindReplay();
+    void beginReplay(game::Replay replay);
+    void showReplayStart();
+    void showReplayStep(std::size_t k);
+    void showReplayEnd();
+    // Any command of the game ends a replay first, and the board shows the game again.
+    void endReplay();
+    void restoreAfterReplay();
 
     std::vector<QObject *> m_components;
     TileDirectory m_directory;
@@ -114,11 +147,25 @@ private:
     QAction *Comment1 = nullptr, *About1 = nullptr;
     // Added after the window's own components, and not among them.
     QAction *Hint1 = nullptr, *Undo1 = nullptr, *BestTimes1 = nullptr;
+    QAction *CopySolve1 = nullptr, *PasteSolve1 = nullptr;
     HintController *m_hint = nullptr;
     OptionsMenu *m_optionsMenu = nullptr;
     WindowTimer *Timer1 = nullptr;
     PictureSource *m_pictures = nullptr;
     RecordKeeper *m_records = nullptr;
+    ReplayController *m_replay = nullptr;
+    ReplayWindow *m_replayWindow = nullptr; // made at the first replay
+    std::optional<game::SolveLog> m_lastSolve;
+    // What the window showed when the replay began, shown again when it ends.
+    struct BeforeReplay {
+        BoardView::Shown board;
+        StatusCounters::Shown counters;
+        int timerInterval;
+        int currentCell;
+    };
+    std::optional<BeforeReplay> m_beforeReplay;
+    // What waits for the pictures cut for a new side (a photo's come later).
+    std::function<void()> m_afterPictures;
     QString SoundDir; // the cues' folder, looked up at every activation
     WindowOnDemand<TAboutBox> AboutBox;
     WindowOnDemand<TForm2> Form2;

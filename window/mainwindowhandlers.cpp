@@ -69,6 +69,8 @@ std::uint8_t TForm1::Where(int tile) const
 
 void TForm1::PanelClick(int number)
 {
+    if (replaying())
+        return;
     Changepos(Where(number - 1));
 }
 
@@ -151,6 +153,7 @@ void TForm1::beginPreview()
 
 void TForm1::Panel17Click()
 {
+    endReplay();
     // not a win for the best times: the game counts as started only
     m_records->ended(records::Outcome::Completed);
     m_game->completeNow();
@@ -184,11 +187,21 @@ void TForm1::Exit1Click()
 
 void TForm1::Start1Click()
 {
+    startGame(std::nullopt);
+}
+
+void TForm1::startGame(const std::optional<board::Board> &deal)
+{
+    endReplay();
+    m_afterPictures = {};
     m_hint->cancel();
     // the game is played with the pictures it starts with
     m_pictures->cancelPhoto();
     m_counters->showStart();
-    m_game->start();
+    if (deal)
+        m_game->startOn(*deal);
+    else
+        m_game->start();
     m_records->started(m_pictures->currentPicture(), !game::isSolvable(game().board()),
                        game().board().grid().side());
     m_view->showDeal(game().board());
@@ -203,6 +216,7 @@ void TForm1::Start1Click()
 
 void TForm1::GiveUp2Click()
 {
+    endReplay();
     m_hint->cancel();
     const game::Result result = m_game->giveUp();
     Sound(result.cue);

@@ -85,3 +85,16 @@ void StatusCounters::showMoves(std::int16_t moves)
 {
     Panel19->setCaption(GameWords::moveCaption(moves));
 }
+
+StatusCounters::Shown StatusCounters::shown() const
+{
+    return {Panel19->caption(), Panel19->fontColor(), Panel20->caption(), Panel20->fontColor()};
+}
+
+void StatusCounters::show(const Shown &shown)
+{
+    Panel19->setCaption(shown.moves);
+    Panel19->setFontColor(shown.movesColour);
+    Panel20->setCaption(shown.time);
+    Panel20->setFontColor(shown.timeColour);
+}

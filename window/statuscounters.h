@@ -3,7 +3,9 @@
 
 #include "game/gamerules.h"
 
+#include <QColor>
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 
@@ -15,6 +17,14 @@ class Panel;
 class StatusCounters : public QObject {
     Q_OBJECT
 public:
+    // What the two counters show, in their colours.
+    struct Shown {
+        QString moves;
+        QColor movesColour;
+        QString time;
+        QColor timeColour;
+    };
+
     // The status bar is made on the client area, and set as its status bar before its
     // fields are made: a screen reader reads them as its text.
     explicit StatusCounters(BoardClient *client);
@@ -31,6 +41,9 @@ public:
     void showStart();
     void showTime(std::int32_t seconds, gamerules::ClockColour colour);
     void showMoves(std::int16_t moves);
+    // What the counters show now, and the counters shown as they were.
+    Shown shown() const;
+    void show(const Shown &shown);
 
 Q_SIGNALS:
     // A click on the strip beside the two counters.
