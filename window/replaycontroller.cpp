@@ -28,7 +28,7 @@ void ReplayController::begin(game::Replay replay, game::ReplayPace pace)
     m_pace = pace;
     m_played = 0;
     m_paused = false;
-    m_reached = 0;
+    m_reached = -LeadInMs;
     m_resumedAt = m_clock->now();
     Q_EMIT started();
     Q_EMIT pausedChanged(false);
@@ -45,10 +45,10 @@ std::int64_t ReplayController::position() const
 void ReplayController::setPace(game::ReplayPace pace)
 {
     m_pace = pace;
-    if (!active())
+    if (!active() || m_played == 0)
         return;
     // the next step keeps its distance from the last one played, at the new pace
-    m_reached = m_played == 0 ? 0 : m_replay->dueMs(m_played - 1, m_pace);
+    m_reached = m_replay->dueMs(m_played - 1, m_pace);
     m_resumedAt = m_clock->now();
     if (!m_paused)
         playDue();
@@ -76,7 +76,8 @@ void ReplayController::step()
     if (finished())
         return;
     playNext();
-    m_reached = std::max(m_reached, m_replay->dueMs(m_played - 1, m_pace));
+    if (active())
+        m_reached = std::max(m_reached, m_replay->dueMs(m_played - 1, m_pace));
 }
 
 void ReplayController::stop()

@@ -19,6 +19,9 @@ public:
     // Keeps time by the steady system clock until told otherwise.
     explicit ReplayController(QObject *parent = nullptr);
 
+    // The deal shows this long before the first move, so that it can be seen at all.
+    static constexpr std::int64_t LeadInMs = 1000;
+
     // The clock to keep time by from the next replay on (the controller does not own it).
     void setClock(ReplayClock *clock);
 

@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/programwindows.h"
+#include "fixtures/controls.h"
+#include "fixtures/modaldriver.h"
+#include "fixtures/programfixture.h"
+#include "game/gamerules.h"
+#include "game/solvenotation.h"
+#include "startup/startup.h"
+#include "widgets/image.h"
+#include "widgets/panel.h"
+#include "widgets/windowtimer.h"
+#include "window/boardgeometry.h"
+#include "window/mainwindow.h"
+#include "window/replayclock.h"
+#include "window/replaycontroller.h"
+#include "window/solvewords.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using board::Board;
+using game::LoggedMove;
+using game::SolveLog;
+using grid::Direction;
+
+Q_DECLARE_METATYPE(game::NotationFault)
+
+namespace {
+
+// A replay's time moved by the test, which wakes the replay when it passes its wake-up.
+class ManualClock : public ReplayClock {
+public:
+    std::int64_t now() const override { return m_now; }
+    void wakeAt(std::int64_t ms) override { m_wake = ms; }
+    void cancel() override { m_wake.reset(); }
+    void advance(std::int64_t ms)
+    {
+        m_now += ms;
+        if (m_wake && *m_wake <= m_now) {
+            m_wake.reset();
+            Q_EMIT woke();
+        }
+    }
+
+private:
+    std::int64_t m_now = 1'000'000;
+    std::optional<std::int64_t> m_wake;
+};
+
+// The standard board four moves from home: the gap on the last row's second cell, tiles
+// 13, 14 and 11 round it (R, L, L, D, L, U from here: away from home and back, solved).
+Board dealOfPlay()
+{
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 10, 12, 15, 13, 11};
+}
+
+const std::vector<LoggedMove> PlayedMoves = {{Direction::Right, 0},   {Direction::Left, 300},
+                                             {Direction::Left, 700},  {Direction::Down, 1000},
+                                             {Direction::Left, 1500}, {Direction::Up, 2100}};
+
+SolveLog logOfPlay()
+{
+    SolveLog log;
+    const Board deal = dealOfPlay();
+    log.deal.assign(deal.begin(), deal.end());
+    log.moves = PlayedMoves;
+    log.ms = 2100;
+    log.moveCount = 6;
+    return log;
+}
+
+// The cell each tile's panel stands on, as the player sees the board.
+std::vector<int> shownCells(TForm1 &form)
+{
+    std::vector<int> cells;
+    const grid::SquareGrid &grid = form.game().board().grid();
+    for (int t = 0; t < grid.cellCount(); ++t) {
+        int cell = -1;
+        for (int p = 0; p < grid.cellCount(); ++p) {
+            if (form.tilePanel(t)->pos() == boardgeometry::cellCorner(p, grid))
+                cell = p;
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::vector<int> cellsOf(const Board &board)
+{
+    std::vector<int> cells(board.size());
+    for (std::size_t p = 0; p < board.size(); ++p)
+        cells[std::size_t(board[p])] = int(p);
+    return cells;
+}
+
+// Everything of the game the window shows or keeps, to be found again after a replay.
+struct Seen {
+    std::vector<int> cells;
+    std::vector<bool> pictures;
+    bool gap;
+    QString moves;
+    QString time;
+    QColor timeColour;
+    int timer;
+    Board board;
+    std::int16_t moveCount;
+    std::int32_t seconds;
+    bool playing;
+
+    bool operator==(const Seen &) const = default;
+};
+
+Seen seen(TForm1 &form)
+{
+    Seen s{shownCells(form),
+           {},
+           form.tilePanel(form.game().board().grid().gapTile())->isVisible(),
+           form.findChild<Panel *>(QStringLiteral("Panel19"))->caption(),
+           form.findChild<Panel *>(QStringLiteral("Panel20"))->caption(),
+           form.findChild<Panel *>(QStringLiteral("Panel20"))->fontColor(),
+           form.timer()->interval(),
+           form.boardState(),
+           form.moves(),
+           form.seconds(),
+           form.playing()};
+    for (int t = 0; t < form.game().board().grid().cellCount(); ++t)
+        s.pictures.push_back(form.tileImage(t)->isVisible());
+    return s;
+}
+
+} // namespace
+
+// Replays, copies and pastes of solves, through the real main window as the player
+// works it: the Game menu's commands, the replay window's buttons, the clipboard.
+class TestReplayWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void replayRepeatsThePlay();
+    void pauseStepAndPace();
+    void gameIsKeptAndRestored();
+    void pastedLinePlaysItsDeal();
+    void pastedLineReplays();
+    void badLineIsRefused_data();
+    void badLineIsRefused();
+    void copyPutsTheLine();
+
+private:
+    TForm1 &form() { return m_program->form(); }
+    template <typename T> T *control(const char *name)
+    {
+        T *found = form().findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char *button)
+    {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    // Plays the logged solve by keys and clicks, the board's cells after each move.
+    std::vector<std::vector<int>> playTheSolve();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<ProgramFixture> m_program;
+    std::unique_ptr<ManualClock> m_clock;
+};
+
+void TestReplayWindow::initTestCase()
+{
+    startup::configureApplication(*qApp);
+}
+
+void TestReplayWindow::init()
+{
+    // the records and the options of each test's own
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("share"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("config"))));
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->start());
+    m_clock = std::make_unique<ManualClock>();
+    form().setReplayClock(m_clock.get());
+}
+
+void TestReplayWindow::cleanup()
+{
+    m_program.reset();
+    m_clock.reset();
+    m_home.reset();
+}
+
+std::vector<std::vector<int>> TestReplayWindow::playTheSolve()
+{
+    startWith(form(), dealOfPlay());
+    std::vector<std::vector<int>> boards;
+    QWidget *const board = form().centralWidget();
+    const auto key = [&](Qt::Key k) {
+        QTest::keyClick(board, k);
+        boards.push_back(shownCells(form()));
+    };
+    const auto clickAt = [&](int position) {
+        clickTileAt(form(), position);
+        boards.push_back(shownCells(form()));
+    };
+    key(Qt::Key_Right); // 12 leaves home
+    key(Qt::Key_Left);
+    clickAt(14); // 13 slides left
+    key(Qt::Key_Down);
+    key(Qt::Key_Left);
+    whenModalOpens(closeModal); // the win's result
+    clickAt(15);                // 11 slides up, and the puzzle is solved
+    return boards;
+}
+
+// The replay of a logged solve shows the deal, then the very board the player saw after
+// each move, each at its logged moment and not before, with the cues of the play.
+void TestReplayWindow::replayRepeatsThePlay()
+{
+    QSignalSpy cues(&form(), &TForm1::soundRequested);
+    const std::vector<std::vector<int>> played = playTheSolve();
+    QVERIFY(!form().playing());
+    const QStringList playedCues = cueNames(cues);
+    QCOMPARE(playedCues.size(), 7);
+    const QString recordsFile =
+        m_home->filePath(QStringLiteral("share/Quadrelle 15 Puzzle/records.json"));
+    QFile kept(recordsFile);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+
+    cues.clear();
+    form().replay(logOfPlay());
+    QVERIFY(form().replaying());
+    QCOMPARE(shownCells(form()), cellsOf(dealOfPlay()));
+    QVERIFY(!form().tilePanel(15)->isVisible());
+    // the deal shows for the lead-in, then each move comes at its logged time
+    std::int64_t at = -ReplayController::LeadInMs;
+    std::vector<int> last = cellsOf(dealOfPlay());
+    for (std::size_t k = 0; k < PlayedMoves.size(); ++k) {
+        m_clock->advance(PlayedMoves[k].ms - at - 1);
+        QCOMPARE(shownCells(form()), last);
+        m_clock->advance(1);
+        last = played[k];
+        QCOMPARE(shownCells(form()), last);
+        at = PlayedMoves[k].ms;
+    }
+    QCOMPARE(shownCells(form()), played.back());
+    QCOMPARE(cueNames(cues), playedCues);
+    QCOMPARE(control<Panel>("Panel19")->caption(), QStringLiteral("Move:  6"));
+    QCOMPARE(control<Panel>("Panel20")->caption(), QStringLiteral("Time:00:00:02"));
+    QVERIFY(!control<QPushButton>("ReplayStep")->isEnabled());
+
+    click("ReplayStop");
+    QVERIFY(!form().replaying());
+    QVERIFY(!control<QWidget>("ReplayWindow")->isVisible());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+}
+
+// Pause holds the board however long the clock runs; Step plays one move, and a resumed
+// replay keeps the log's gaps from there; a steady pace chosen by key spaces the moves.
+void TestReplayWindow::pauseStepAndPace()
+{
+    const Board deal = dealOfPlay();
+    std::vector<Board> boards{deal};
+    for (const LoggedMove &move : PlayedMoves) {
+        Board next = boards.back();
+        const int from = *board::tileSlidingIntoGap(next, move.direction);
+        std::swap(next[std::size_t(from)], *std::ranges::find(next, std::int16_t(15)));
+        boards.push_back(next);
+    }
+    form().replay(logOfPlay());
+    m_clock->advance(ReplayController::LeadInMs);
+    QCOMPARE(shownCells(form()), cellsOf(boards[1]));
+    auto *const pause = control<QPushButton>("ReplayPause");
+    // the keyboard begins on Pause as the replay window opens
+    QCOMPARE(pause->window()->focusWidget(), pause);
+    QTest::keyClick(pause, Qt::Key_Space);
+    QVERIFY(pause->isChecked());
+    m_clock->advance(60'000);
+    QCOMPARE(shownCells(form()), cellsOf(boards[1]));
+    click("ReplayStep");
+    QCOMPARE(shownCells(form()), cellsOf(boards[2]));
+    click("ReplayStep");
+    QCOMPARE(shownCells(form()), cellsOf(boards[3]));
+    QCOMPARE(control<Panel>("Panel19")->caption(), QStringLiteral("Move:  3"));
+    QTest::keyClick(pause, Qt::Key_Space);
+    QVERIFY(!pause->isChecked());
+    // the fourth move is 300 ms after the third
+    m_clock->advance(299);
+    QCOMPARE(shownCells(form()), cellsOf(boards[3]));
+    m_clock->advance(1);
+    QCOMPARE(shownCells(form()), cellsOf(boards[4]));
+
+    // 2 TPS, the third item: a move every 500 ms from the last one played
+    auto *const pace = control<QComboBox>("ReplayPace");
+    QCOMPARE(pace->accessibleName(), QStringLiteral("Pace"));
+    QTest::keyClick(pace, Qt::Key_Down);
+    QTest::keyClick(pace, Qt::Key_Down);
+    QCOMPARE(pace->currentText(), QStringLiteral("2 TPS"));
+    m_clock->advance(499);
+    QCOMPARE(shownCells(form()), cellsOf(boards[4]));
+    m_clock->advance(1);
+    QCOMPARE(shownCells(form()), cellsOf(boards[5]));
+    m_clock->advance(500);
+    QCOMPARE(shownCells(form()), cellsOf(boards[6]));
+    QVERIFY(!control<QPushButton>("ReplayPause")->isEnabled());
+    // Escape in the replay window stops it
+    QTest::keyClick(control<QWidget>("ReplayWindow"), Qt::Key_Escape);
+    QVERIFY(!form().replaying());
+}
+
+// A replay during a game leaves the game as it was: its board, counters, clock and
+// pictures come back when it stops; meanwhile clicks and keys on the board do nothing
+// to the game and its clock waits; then the game plays on.
+void TestReplayWindow::gameIsKeptAndRestored()
+{
+    startWith(form(), dealOfPlay());
+    clickTileAt(form(), 12); // 12 slides right, away from home
+    tick(form(), 2);
+    const Seen before = seen(form());
+    QCOMPARE(before.moveCount, std::int16_t(1));
+    QCOMPARE(before.seconds, 2);
+
+    form().replay(logOfPlay());
+    QVERIFY(form().replaying());
+    QCOMPARE(form().timer()->interval(), 0);
+    m_clock->advance(800);
+    const std::vector<int> shown = shownCells(form());
+    QVERIFY(shown != before.cells);
+    clickTileAt(form(), 13);
+    QTest::keyClick(form().centralWidget(), Qt::Key_Left);
+    QTest::keyClick(form().centralWidget(), Qt::Key_Right);
+    QCOMPARE(form().boardState(), before.board);
+    QCOMPARE(form().moves(), before.moveCount);
+    QCOMPARE(shownCells(form()), shown);
+
+    click("ReplayStop");
+    QVERIFY(!form().replaying());
+    QCOMPARE(seen(form()), before);
+    QCOMPARE(form().timer()->interval(), gamerules::ClockInterval);
+    clickTileAt(form(), 13); // 12 slides back home
+    QCOMPARE(form().moves(), std::int16_t(2));
+    QCOMPARE(form().boardState()[12], std::int16_t(12));
+}
+
+// A good line pasted between games starts a real game on its deal, on its size of board.
+void TestReplayWindow::pastedLinePlaysItsDeal()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 LU 0.800\n"));
+    whenModalOpens([](QWidget *ask) {
+        QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("PlayPasted")),
+                          Qt::LeftButton);
+    });
+    choose(form(), "PasteSolve1");
+    QVERIFY(form().playing());
+    QCOMPARE(form().boardState(), Board({0, 1, 2, 3, 8, 4, 6, 7, 5}));
+    QVERIFY(control<QAction>("Size3")->isChecked());
+    QCOMPARE(shownCells(form()), cellsOf(form().boardState()));
+    QVERIFY(!control<QAction>("Start1")->isEnabled());
+    // while it runs, a pasted line can only be replayed
+    whenModalOpens([](QWidget *ask) {
+        QVERIFY(!ask->findChild<QPushButton *>(QStringLiteral("PlayPasted"))->isEnabled());
+        closeModal(ask);
+    });
+    choose(form(), "PasteSolve1");
+}
+
+void TestReplayWindow::pastedLineReplays()
+{
+    QGuiApplication::clipboard()->setText(game::formatSolve(logOfPlay()));
+    whenModalOpens([](QWidget *ask) {
+        QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("ReplayPasted")),
+                          Qt::LeftButton);
+    });
+    choose(form(), "PasteSolve1");
+    QVERIFY(form().replaying());
+    QVERIFY(!form().playing());
+    // six moves spread over 2.1 s after the lead-in: the last at its end
+    m_clock->advance(ReplayController::LeadInMs + 2099);
+    QVERIFY(shownCells(form()) != cellsOf(board::homeOrder()));
+    m_clock->advance(1);
+    QCOMPARE(shownCells(form()), cellsOf(board::homeOrder()));
+}
+
+void TestReplayWindow::badLineIsRefused_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<game::NotationFault>("fault");
+    QTest::addColumn<int>("move");
+    QTest::newRow("no text") << QString() << game::NotationFault::Fields << 0;
+    QTest::newRow("a sentence") << QStringLiteral("the 15 puzzle") << game::NotationFault::Fields
+                                << 0;
+    QTest::newRow("a move too many")
+        << QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 LUU 1") << game::NotationFault::IllegalMove << 2;
+    QTest::newRow("side 12") << QStringLiteral("12x12 1 L 1") << game::NotationFault::Size << 0;
+}
+
+// A line that holds no solve gets a message saying what is wrong, and nothing plays.
+void TestReplayWindow::badLineIsRefused()
+{
+    QFETCH(QString, line);
+    QFETCH(game::NotationFault, fault);
+    QFETCH(int, move);
+    QGuiApplication::clipboard()->setText(line);
+    auto shown = std::make_shared<QString>();
+    acceptNextModal([shown](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            *shown = box->text();
+    });
+    choose(form(), "PasteSolve1");
+    QCOMPARE(*shown, SolveWords::notationFault({std::nullopt, fault, std::size_t(move)}));
+    QVERIFY(!shown->isEmpty());
+    QVERIFY(!form().replaying());
+    QVERIFY(!form().playing());
+}
+
+// Copy Last Solve waits for a finished solve, then puts its line on the clipboard;
+// Best Times' copy of any solve does the same.
+void TestReplayWindow::copyPutsTheLine()
+{
+    auto *const copyLast = control<QAction>("CopySolve1");
+    QVERIFY(!copyLast->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    choose(form(), "CopySolve1");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    form().setLastSolve(logOfPlay());
+    QVERIFY(copyLast->isEnabled());
+    choose(form(), "CopySolve1");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("4x4 1,2,3,4/5,6,7,8/9,10,15,11/13,0,14,12 RLLDLU 2.100"));
+    SolveLog other;
+    other.side = 3;
+    other.deal = {0, 1, 2, 3, 4, 5, 6, 8, 7};
+    other.moves = {{Direction::Left, 0}};
+    other.ms = 400;
+    other.moveCount = 1;
+    form().copy(other);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3x3 1,2,3/4,5,6/7,0,8 L 0.400"));
+}
+
+QTEST_MAIN(TestReplayWindow)
+#include "tst_replaywindow.moc"
