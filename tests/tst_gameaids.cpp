@@ -153,7 +153,8 @@ void TestGameAids::hintWindowLines(QStringList &lines)
 }
 
 // The whole Game menu, in order: the window's own items, which have no shortcut keys,
-// then after a separator of their own the game aids, and after another the options.
+// then after a separator of their own the game aids, after another the options, and
+// after a last one the solves' copy and paste.
 void TestGameAids::gameMenuOrder()
 {
     const QMenu *const game = form().findChild<QMenu *>(QStringLiteral("Game1"));
@@ -169,7 +170,8 @@ void TestGameAids::gameMenuOrder()
                                  "Undo1|&Undo|Ctrl+Z", "BestTimes1|&Best Times|", "N4|-|",
                                  "BoardSize1|Board Si&ze|", "SlideWholeLines1|Slide Whole &Lines|",
                                  "PicturesOnEveryTile1|&Pictures on Every Tile|",
-                                 "SolvableDealsOnly1|Solvable &Deals Only|"}));
+                                 "SolvableDealsOnly1|Solvable &Deals Only|", "N5|-|",
+                                 "CopySolve1|C&opy Last Solve|", "PasteSolve1|Pas&te Solve|"}));
 }
 
 void TestGameAids::undoWalksBackToTheDeal_data()

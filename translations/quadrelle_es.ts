@@ -225,6 +225,99 @@
     </message>
 </context>
 <context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <extracomment>The title of the small window that plays a solve back on the board.</extracomment>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <extracomment>What a screen reader calls the replay&apos;s choice of pace.</extracomment>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Own pace</source>
+        <extracomment>A replay&apos;s pace: each move at the moment the player made it.</extracomment>
+        <translation>Ritmo propio</translation>
+    </message>
+    <message>
+        <source>%1 TPS</source>
+        <extracomment>A replay&apos;s steady pace; %1 tiles moved a second (TPS, as speed-solvers say).</extracomment>
+        <translation>%1 TPS</translation>
+    </message>
+</context>
+<context>
+    <name>SolveWords</name>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a solve.</source>
+        <translation>El texto del portapapeles es demasiado largo para ser una resolución.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no solve: one line of the size, the deal, the moves and the time, as 3x3 1,2,3/4,5,6/7,0,8 L 0.500.</source>
+        <translation>El portapapeles no contiene una resolución: una línea con el tamaño, el reparto, los movimientos y el tiempo, como 3x3 1,2,3/4,5,6/7,0,8 L 0.500.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s board size is not one from 3x3 to 10x10.</source>
+        <translation>El tamaño de tablero de la resolución no está entre 3x3 y 10x10.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s deal does not hold every tile of its board once.</source>
+        <translation>El reparto de la resolución no contiene cada ficha de su tablero una vez.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s moves may only be U, D, L and R, each with a count.</source>
+        <translation>Los movimientos de la resolución solo pueden ser U, D, L y R, cada uno con un número.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s move %1 has no tile to slide.</source>
+        <extracomment>%1 counts the solve&apos;s moves from 1.</extracomment>
+        <translation>El movimiento %1 de la resolución no tiene ficha que deslizar.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s time is not a number of seconds.</source>
+        <translation>El tiempo de la resolución no es un número de segundos.</translation>
+    </message>
+    <message>
+        <source>A solve on %1 x %1 in %2 moves: replay it, or play its deal as a new game?</source>
+        <extracomment>%1 is the side of the board, %2 the number of moves.</extracomment>
+        <translation>Una resolución en %1 x %1 con %2 movimientos: ¿repetirla o jugar su reparto como partida nueva?</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Play Deal</source>
+        <translation>Jugar reparto</translation>
+    </message>
+    <message>
+        <source>Only the summary of this solve is kept: its moves are gone.</source>
+        <translation>De esta resolución solo queda el resumen: sus movimientos se perdieron.</translation>
+    </message>
+    <message>
+        <source>This solve&apos;s moves do not play from its deal.</source>
+        <translation>Los movimientos de esta resolución no parten de su reparto.</translation>
+    </message>
+    <message>
+        <source>This solve is on %1 x %1: finish or give up the game first.</source>
+        <extracomment>%1 is the side of the solve&apos;s board.</extracomment>
+        <translation>Esta resolución es de %1 x %1: termina la partida o ríndete primero.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Quadrelle 15 Puzzle</source>
@@ -483,6 +576,16 @@
         <source>The options could not be saved in %1 (%2).</source>
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>No se pudieron guardar las opciones en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Last Solve</source>
+        <extracomment>Puts the solve finished last on the clipboard as one line of text.</extracomment>
+        <translation>C&amp;opiar última resolución</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te Solve</source>
+        <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
+        <translation>Pe&amp;gar resolución</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,99 @@
     </message>
 </context>
 <context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <extracomment>The title of the small window that plays a solve back on the board.</extracomment>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <extracomment>What a screen reader calls the replay&apos;s choice of pace.</extracomment>
+        <translation>Allure</translation>
+    </message>
+    <message>
+        <source>Own pace</source>
+        <extracomment>A replay&apos;s pace: each move at the moment the player made it.</extracomment>
+        <translation>Allure d&apos;origine</translation>
+    </message>
+    <message>
+        <source>%1 TPS</source>
+        <extracomment>A replay&apos;s steady pace; %1 tiles moved a second (TPS, as speed-solvers say).</extracomment>
+        <translation>%1 TPS</translation>
+    </message>
+</context>
+<context>
+    <name>SolveWords</name>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a solve.</source>
+        <translation>Le texte du presse-papiers est trop long pour être une résolution.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no solve: one line of the size, the deal, the moves and the time, as 3x3 1,2,3/4,5,6/7,0,8 L 0.500.</source>
+        <translation>Le presse-papiers ne contient pas de résolution : une ligne avec la taille, la donne, les coups et le temps, comme 3x3 1,2,3/4,5,6/7,0,8 L 0.500.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s board size is not one from 3x3 to 10x10.</source>
+        <translation>La taille du plateau de la résolution n&apos;est pas entre 3x3 et 10x10.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s deal does not hold every tile of its board once.</source>
+        <translation>La donne de la résolution ne contient pas chaque pièce de son plateau une fois.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s moves may only be U, D, L and R, each with a count.</source>
+        <translation>Les coups de la résolution ne peuvent être que U, D, L et R, chacun avec un nombre.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s move %1 has no tile to slide.</source>
+        <extracomment>%1 counts the solve&apos;s moves from 1.</extracomment>
+        <translation>Le coup %1 de la résolution n&apos;a aucune pièce à glisser.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s time is not a number of seconds.</source>
+        <translation>Le temps de la résolution n&apos;est pas un nombre de secondes.</translation>
+    </message>
+    <message>
+        <source>A solve on %1 x %1 in %2 moves: replay it, or play its deal as a new game?</source>
+        <extracomment>%1 is the side of the board, %2 the number of moves.</extracomment>
+        <translation>Une résolution en %1 x %1 en %2 coups : la revoir, ou jouer sa donne en nouvelle partie ?</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Play Deal</source>
+        <translation>Jouer la donne</translation>
+    </message>
+    <message>
+        <source>Only the summary of this solve is kept: its moves are gone.</source>
+        <translation>Seul le résumé de cette résolution est conservé : ses coups sont perdus.</translation>
+    </message>
+    <message>
+        <source>This solve&apos;s moves do not play from its deal.</source>
+        <translation>Les coups de cette résolution ne partent pas de sa donne.</translation>
+    </message>
+    <message>
+        <source>This solve is on %1 x %1: finish or give up the game first.</source>
+        <extracomment>%1 is the side of the solve&apos;s board.</extracomment>
+        <translation>Cette résolution est en %1 x %1 : terminez la partie ou abandonnez d&apos;abord.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Quadrelle 15 Puzzle</source>
@@ -483,6 +576,16 @@
         <source>The options could not be saved in %1 (%2).</source>
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>Les options n’ont pas pu être enregistrées dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Last Solve</source>
+        <extracomment>Puts the solve finished last on the clipboard as one line of text.</extracomment>
+        <translation>C&amp;opier la dernière résolution</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te Solve</source>
+        <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
+        <translation>Co&amp;ller une résolution</translation>
     </message>
 </context>
 <context>

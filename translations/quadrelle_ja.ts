@@ -224,6 +224,99 @@
     </message>
 </context>
 <context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>1手進む</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <extracomment>The title of the small window that plays a solve back on the board.</extracomment>
+        <translation>リプレイ</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <extracomment>What a screen reader calls the replay&apos;s choice of pace.</extracomment>
+        <translation>速さ</translation>
+    </message>
+    <message>
+        <source>Own pace</source>
+        <extracomment>A replay&apos;s pace: each move at the moment the player made it.</extracomment>
+        <translation>記録どおりの速さ</translation>
+    </message>
+    <message>
+        <source>%1 TPS</source>
+        <extracomment>A replay&apos;s steady pace; %1 tiles moved a second (TPS, as speed-solvers say).</extracomment>
+        <translation>%1 TPS</translation>
+    </message>
+</context>
+<context>
+    <name>SolveWords</name>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a solve.</source>
+        <translation>クリップボードのテキストは解答としては長すぎます。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no solve: one line of the size, the deal, the moves and the time, as 3x3 1,2,3/4,5,6/7,0,8 L 0.500.</source>
+        <translation>クリップボードに解答がありません。解答は大きさ・配置・手順・時間の1行です（例: 3x3 1,2,3/4,5,6/7,0,8 L 0.500）。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s board size is not one from 3x3 to 10x10.</source>
+        <translation>解答の盤の大きさが 3x3 から 10x10 ではありません。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s deal does not hold every tile of its board once.</source>
+        <translation>解答の配置に盤のタイルがちょうど1枚ずつありません。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s moves may only be U, D, L and R, each with a count.</source>
+        <translation>解答の手順に使えるのは U、D、L、R と回数だけです。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s move %1 has no tile to slide.</source>
+        <extracomment>%1 counts the solve&apos;s moves from 1.</extracomment>
+        <translation>解答の %1 手目には動かせるタイルがありません。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s time is not a number of seconds.</source>
+        <translation>解答の時間が秒数ではありません。</translation>
+    </message>
+    <message>
+        <source>A solve on %1 x %1 in %2 moves: replay it, or play its deal as a new game?</source>
+        <extracomment>%1 is the side of the board, %2 the number of moves.</extracomment>
+        <translation>%1 x %1 の %2 手の解答です。リプレイしますか、それともこの配置で新しいゲームをしますか？</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>リプレイ</translation>
+    </message>
+    <message>
+        <source>Play Deal</source>
+        <translation>この配置で遊ぶ</translation>
+    </message>
+    <message>
+        <source>Only the summary of this solve is kept: its moves are gone.</source>
+        <translation>この解答は要約だけが残っていて、手順はありません。</translation>
+    </message>
+    <message>
+        <source>This solve&apos;s moves do not play from its deal.</source>
+        <translation>この解答の手順は配置から再生できません。</translation>
+    </message>
+    <message>
+        <source>This solve is on %1 x %1: finish or give up the game first.</source>
+        <extracomment>%1 is the side of the solve&apos;s board.</extracomment>
+        <translation>この解答は %1 x %1 です。先にゲームを終えるかギブアップしてください。</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Quadrelle 15 Puzzle</source>
@@ -481,6 +574,16 @@
         <source>The options could not be saved in %1 (%2).</source>
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>設定を %1 に保存できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Last Solve</source>
+        <extracomment>Puts the solve finished last on the clipboard as one line of text.</extracomment>
+        <translation>最後の解答をコピー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te Solve</source>
+        <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
+        <translation>解答を貼り付け(&amp;T)</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,99 @@
     </message>
 </context>
 <context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>한 수</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <extracomment>The title of the small window that plays a solve back on the board.</extracomment>
+        <translation>다시 보기</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <extracomment>What a screen reader calls the replay&apos;s choice of pace.</extracomment>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Own pace</source>
+        <extracomment>A replay&apos;s pace: each move at the moment the player made it.</extracomment>
+        <translation>기록된 속도</translation>
+    </message>
+    <message>
+        <source>%1 TPS</source>
+        <extracomment>A replay&apos;s steady pace; %1 tiles moved a second (TPS, as speed-solvers say).</extracomment>
+        <translation>%1 TPS</translation>
+    </message>
+</context>
+<context>
+    <name>SolveWords</name>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a solve.</source>
+        <translation>클립보드의 텍스트가 풀이로 보기에는 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no solve: one line of the size, the deal, the moves and the time, as 3x3 1,2,3/4,5,6/7,0,8 L 0.500.</source>
+        <translation>클립보드에 풀이가 없습니다. 풀이는 크기, 배치, 이동, 시간으로 된 한 줄입니다(예: 3x3 1,2,3/4,5,6/7,0,8 L 0.500).</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s board size is not one from 3x3 to 10x10.</source>
+        <translation>풀이의 보드 크기가 3x3에서 10x10 사이가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s deal does not hold every tile of its board once.</source>
+        <translation>풀이의 배치에 보드의 타일이 하나씩 모두 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s moves may only be U, D, L and R, each with a count.</source>
+        <translation>풀이의 이동은 U, D, L, R과 횟수만 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s move %1 has no tile to slide.</source>
+        <extracomment>%1 counts the solve&apos;s moves from 1.</extracomment>
+        <translation>풀이의 %1번째 이동에는 밀 타일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s time is not a number of seconds.</source>
+        <translation>풀이의 시간이 초 단위 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>A solve on %1 x %1 in %2 moves: replay it, or play its deal as a new game?</source>
+        <extracomment>%1 is the side of the board, %2 the number of moves.</extracomment>
+        <translation>%1 x %1에서 %2수 풀이입니다. 다시 볼까요, 아니면 이 배치로 새 게임을 할까요?</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>다시 보기</translation>
+    </message>
+    <message>
+        <source>Play Deal</source>
+        <translation>배치로 게임</translation>
+    </message>
+    <message>
+        <source>Only the summary of this solve is kept: its moves are gone.</source>
+        <translation>이 풀이는 요약만 남아 있고 이동 기록은 없습니다.</translation>
+    </message>
+    <message>
+        <source>This solve&apos;s moves do not play from its deal.</source>
+        <translation>이 풀이의 이동은 배치에서 재생되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This solve is on %1 x %1: finish or give up the game first.</source>
+        <extracomment>%1 is the side of the solve&apos;s board.</extracomment>
+        <translation>이 풀이는 %1 x %1입니다. 먼저 게임을 끝내거나 포기하세요.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Quadrelle 15 Puzzle</source>
@@ -481,6 +574,16 @@
         <source>The options could not be saved in %1 (%2).</source>
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>설정을 %1에 저장할 수 없습니다 (%2).</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Last Solve</source>
+        <extracomment>Puts the solve finished last on the clipboard as one line of text.</extracomment>
+        <translation>마지막 풀이 복사(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te Solve</source>
+        <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
+        <translation>풀이 붙여넣기(&amp;T)</translation>
     </message>
 </context>
 <context>

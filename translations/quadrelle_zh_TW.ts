@@ -224,6 +224,99 @@
     </message>
 </context>
 <context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>單步</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <extracomment>The title of the small window that plays a solve back on the board.</extracomment>
+        <translation>重播</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <extracomment>What a screen reader calls the replay&apos;s choice of pace.</extracomment>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Own pace</source>
+        <extracomment>A replay&apos;s pace: each move at the moment the player made it.</extracomment>
+        <translation>原速</translation>
+    </message>
+    <message>
+        <source>%1 TPS</source>
+        <extracomment>A replay&apos;s steady pace; %1 tiles moved a second (TPS, as speed-solvers say).</extracomment>
+        <translation>%1 TPS</translation>
+    </message>
+</context>
+<context>
+    <name>SolveWords</name>
+    <message>
+        <source>The clipboard&apos;s text is too long to be a solve.</source>
+        <translation>剪貼簿中的文字太長，不可能是一次解法。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no solve: one line of the size, the deal, the moves and the time, as 3x3 1,2,3/4,5,6/7,0,8 L 0.500.</source>
+        <translation>剪貼簿中沒有解法：解法是一行，包含大小、局面、移動和時間，例如 3x3 1,2,3/4,5,6/7,0,8 L 0.500。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s board size is not one from 3x3 to 10x10.</source>
+        <translation>解法的棋盤大小不在 3x3 到 10x10 之間。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s deal does not hold every tile of its board once.</source>
+        <translation>解法的局面沒有把棋盤上的每塊各包含一次。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s moves may only be U, D, L and R, each with a count.</source>
+        <translation>解法的移動只能是 U、D、L、R，每個可帶次數。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s move %1 has no tile to slide.</source>
+        <extracomment>%1 counts the solve&apos;s moves from 1.</extracomment>
+        <translation>解法的第 %1 步沒有可滑動的方塊。</translation>
+    </message>
+    <message>
+        <source>The solve&apos;s time is not a number of seconds.</source>
+        <translation>解法的時間不是秒數。</translation>
+    </message>
+    <message>
+        <source>A solve on %1 x %1 in %2 moves: replay it, or play its deal as a new game?</source>
+        <extracomment>%1 is the side of the board, %2 the number of moves.</extracomment>
+        <translation>%1 x %1 上 %2 步的解法：重播，還是用它的局面開始新遊戲？</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>重播</translation>
+    </message>
+    <message>
+        <source>Play Deal</source>
+        <translation>玩此局面</translation>
+    </message>
+    <message>
+        <source>Only the summary of this solve is kept: its moves are gone.</source>
+        <translation>此解法只保留了摘要，移動已不在。</translation>
+    </message>
+    <message>
+        <source>This solve&apos;s moves do not play from its deal.</source>
+        <translation>此解法的移動無法從其局面重播。</translation>
+    </message>
+    <message>
+        <source>This solve is on %1 x %1: finish or give up the game first.</source>
+        <extracomment>%1 is the side of the solve&apos;s board.</extracomment>
+        <translation>此解法是 %1 x %1：請先完成或放棄目前的遊戲。</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Quadrelle 15 Puzzle</source>
@@ -481,6 +574,16 @@
         <source>The options could not be saved in %1 (%2).</source>
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>無法將選項儲存到 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Last Solve</source>
+        <extracomment>Puts the solve finished last on the clipboard as one line of text.</extracomment>
+        <translation>複製上次解法(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te Solve</source>
+        <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
+        <translation>貼上解法(&amp;T)</translation>
     </message>
 </context>
 <context>
