@@ -342,7 +342,9 @@ void TestReplayWindow::gameIsKeptAndRestored()
     m_clock->advance(800);
     const std::vector<int> shown = shownCells(form());
     QVERIFY(shown != before.cells);
-    clickTileAt(form(), 13);
+    // every tile clicked where the replay shows it, and the arrow keys
+    for (int t = 0; t < 15; ++t)
+        clickTile(form(), t);
     QTest::keyClick(form().centralWidget(), Qt::Key_Left);
     QTest::keyClick(form().centralWidget(), Qt::Key_Right);
     QCOMPARE(form().boardState(), before.board);
