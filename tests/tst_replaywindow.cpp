@@ -153,6 +153,7 @@ private Q_SLOTS:
     void gameIsKeptAndRestored();
     void pastedLinePlaysItsDeal();
     void pastedLineReplays();
+    void otherSizeReplaysBetweenGamesOnly();
     void badLineIsRefused_data();
     void badLineIsRefused();
     void copyPutsTheLine();
@@ -397,6 +398,40 @@ void TestReplayWindow::pastedLineReplays()
     QVERIFY(shownCells(form()) != cellsOf(board::homeOrder()));
     m_clock->advance(1);
     QCOMPARE(shownCells(form()), cellsOf(board::homeOrder()));
+}
+
+// A solve on another size replays between games on a board of its size, which Board Size
+// then shows; while a game runs it is refused with a message, and the game goes on.
+void TestReplayWindow::otherSizeReplaysBetweenGamesOnly()
+{
+    SolveLog small;
+    small.side = 3;
+    small.deal = {0, 1, 2, 3, 8, 4, 6, 7, 5};
+    small.moves = {{Direction::Left, 0}, {Direction::Up, 500}};
+    small.ms = 500;
+    small.moveCount = 2;
+    startWith(form(), dealOfPlay());
+    auto said = std::make_shared<QString>();
+    acceptNextModal([said](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            *said = box->text();
+    });
+    form().replay(small);
+    QCOMPARE(*said, SolveWords::otherSideDuringGame(3));
+    QVERIFY(!form().replaying());
+    QVERIFY(form().playing());
+    QCOMPARE(form().boardState(), dealOfPlay());
+
+    whenModalOpens(closeModal); // the give-up dialog
+    choose(form(), "GiveUp2");
+    form().replay(small);
+    QVERIFY(form().replaying());
+    QVERIFY(control<QAction>("Size3")->isChecked());
+    m_clock->advance(ReplayController::LeadInMs + 500);
+    QCOMPARE(shownCells(form()), cellsOf(board::homeOrder(grid::SquareGrid(3))));
+    click("ReplayStop");
+    QVERIFY(!form().replaying());
+    QCOMPARE(form().game().board().grid().side(), 3);
 }
 
 void TestReplayWindow::badLineIsRefused_data()
