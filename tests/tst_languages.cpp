@@ -12,12 +12,15 @@
 #include "widgets/okbutton.h"
 #include "widgets/panel.h"
 #include "window/gamewords.h"
+#include "window/replaywindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
@@ -500,7 +503,7 @@ void TestLanguages::secondaryWindowTextsFit_data()
 // The result dialog with each of its headlines and the longest time line, the about
 // box and the comment window, fitted to a screen of that resolution: every label
 // inside its window or panel and clear of the other controls, each OK button's caption
-// beside its glyph inside the button.
+// beside its glyph inside the button; the replay window's texts drawn by its fonts.
 void TestLanguages::secondaryWindowTextsFit()
 {
     QFETCH(QString, language);
@@ -560,6 +563,15 @@ void TestLanguages::secondaryWindowTextsFit()
     checkOkButton(bestTimes);
     problems << glyphProblems(QStringLiteral("Form3 title"), form3.windowTitle(), form3.font(),
                               language);
+    // the replay window sizes itself to its texts: each has its glyphs
+    const ReplayWindow replay(nullptr);
+    problems << glyphProblems(QStringLiteral("ReplayWindow title"), replay.windowTitle(),
+                              replay.font(), language);
+    for (const QPushButton *button : replay.findChildren<QPushButton *>())
+        problems << glyphProblems(button->objectName(), button->text(), button->font(), language);
+    const auto *const pace = replay.findChild<QComboBox *>();
+    for (int i = 0; i < pace->count(); ++i)
+        problems << glyphProblems(pace->objectName(), pace->itemText(i), pace->font(), language);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -58,7 +58,8 @@ void TForm1::PasteSolve1Click()
         replay(*parsed.log);
     else if (ask.clickedButton() == playButton) {
         chooseSide(parsed.log->side);
-        startGame(game::dealOf(*parsed.log));
+        if (m_client->grid().side() == parsed.log->side)
+            startGame(game::dealOf(*parsed.log));
     }
 }
 
