@@ -10,6 +10,7 @@
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
 #include "window/boardgeometry.h"
+#include "window/gamewords.h"
 #include "window/mainwindow.h"
 #include "window/replayclock.h"
 #include "window/replaycontroller.h"
@@ -251,9 +252,13 @@ void TestReplayWindow::replayRepeatsThePlay()
     // the deal shows for the lead-in, then each move comes at its logged time
     std::int64_t at = -ReplayController::LeadInMs;
     std::vector<int> last = cellsOf(dealOfPlay());
+    auto *const clock = control<Panel>("Panel20");
     for (std::size_t k = 0; k < PlayedMoves.size(); ++k) {
         m_clock->advance(PlayedMoves[k].ms - at - 1);
         QCOMPARE(shownCells(form()), last);
+        // the clock runs with the replay, between the moves too
+        const int second = std::max(0, PlayedMoves[k].ms - 1) / 1000;
+        QCOMPARE(clock->caption(), GameWords::timeCaption(second));
         m_clock->advance(1);
         last = played[k];
         QCOMPARE(shownCells(form()), last);

@@ -108,6 +108,9 @@ void TForm1::bindReplay()
     connect(m_replay, &ReplayController::stepPlayed, this, &TForm1::showReplayStep);
     connect(m_replay, &ReplayController::finishedPlaying, this, &TForm1::showReplayEnd);
     connect(m_replay, &ReplayController::stopped, this, &TForm1::restoreAfterReplay);
+    connect(m_replay, &ReplayController::solveSecondsChanged, this, [this](std::int32_t seconds) {
+        m_counters->showTime(seconds, gamerules::clockColour(seconds));
+    });
 }
 
 void TForm1::beginReplay(game::Replay replay)
@@ -148,7 +151,8 @@ void TForm1::showReplayStart()
 }
 
 // A step shows as the player's slide showed: the tiles placed, the cue, the pictures, the
-// counters at the solve's count and time, and the sentence for a screen reader.
+// move counter at the solve's count, and the sentence for a screen reader; the clock
+// follows solveSecondsChanged.
 void TForm1::showReplayStep(std::size_t k)
 {
     const game::Replay &replay = m_replay->replay();
@@ -162,8 +166,6 @@ void TForm1::showReplayStep(std::size_t k)
         m_view->setPictureShown(moved.slide.tile, moved.pictureShown);
     const std::int32_t moves = replay.movesAfter(k + 1);
     m_counters->showMoves(std::int16_t(moves));
-    const std::int32_t seconds = step.ms / 1000;
-    m_counters->showTime(seconds, gamerules::clockColour(seconds));
     m_client->cellsChanged();
     const QString sentence = step.slides.size() > 1
                                  ? BoardSentences::movedLine(step.slides, grid)
@@ -177,8 +179,6 @@ void TForm1::showReplayEnd()
     const game::Replay &replay = m_replay->replay();
     if (const std::optional<game::Cue> cue = replay.endCue())
         Sound(*cue);
-    const std::int32_t seconds = replay.log().ms / 1000;
-    m_counters->showTime(seconds, gamerules::clockColour(seconds));
     if (board::isSolved(replay.boardAfter(replay.stepCount())))
         m_view->setGapShown(true);
     m_client->cellsChanged();

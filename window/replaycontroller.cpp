@@ -30,9 +30,30 @@ void ReplayController::begin(game::Replay replay, game::ReplayPace pace)
     m_paused = false;
     m_reached = -LeadInMs;
     m_resumedAt = m_clock->now();
+    m_shownSeconds = 0;
     Q_EMIT started();
     Q_EMIT pausedChanged(false);
     playDue();
+}
+
+std::int32_t ReplayController::solveSeconds() const
+{
+    if (!active())
+        return 0;
+    const std::int32_t total = m_replay->log().ms;
+    if (finished())
+        return total / 1000;
+    if (!m_pace.tilesPerSecond)
+        return std::int32_t(std::clamp<std::int64_t>(position(), 0, total) / 1000);
+    return m_played == 0 ? 0 : m_replay->step(m_played - 1).ms / 1000;
+}
+
+void ReplayController::updateClock()
+{
+    if (!active() || solveSeconds() == m_shownSeconds)
+        return;
+    m_shownSeconds = solveSeconds();
+    Q_EMIT solveSecondsChanged(m_shownSeconds);
 }
 
 std::int64_t ReplayController::position() const
@@ -50,6 +71,7 @@ void ReplayController::setPace(game::ReplayPace pace)
     // the next step keeps its distance from the last one played, at the new pace
     m_reached = m_replay->dueMs(m_played - 1, m_pace);
     m_resumedAt = m_clock->now();
+    updateClock();
     if (!m_paused)
         playDue();
 }
@@ -78,6 +100,7 @@ void ReplayController::step()
     playNext();
     if (active())
         m_reached = std::max(m_reached, m_replay->dueMs(m_played - 1, m_pace));
+    updateClock();
 }
 
 void ReplayController::stop()
@@ -98,6 +121,7 @@ void ReplayController::playDue()
     const std::int64_t now = position();
     while (active() && !finished() && m_replay->dueMs(m_played, m_pace) <= now)
         playNext();
+    updateClock();
     scheduleNext();
 }
 
@@ -113,6 +137,10 @@ void ReplayController::scheduleNext()
 {
     if (!active() || m_paused || finished())
         return;
-    const std::int64_t wait = m_replay->dueMs(m_played, m_pace) - position();
-    m_clock->wakeAt(m_clock->now() + std::max<std::int64_t>(0, wait));
+    const std::int64_t at = position();
+    std::int64_t next = m_replay->dueMs(m_played, m_pace);
+    // at its own pace the clock runs between the moves too, as the player's did
+    if (!m_pace.tilesPerSecond && at >= 0)
+        next = std::min(next, (at / 1000 + 1) * 1000);
+    m_clock->wakeAt(m_clock->now() + std::max<std::int64_t>(0, next - at));
 }

@@ -32,6 +32,9 @@ public:
     const game::Replay &replay() const { return *m_replay; }
     std::size_t played() const { return m_played; }
     game::ReplayPace pace() const { return m_pace; }
+    // The solve's time the clock shows: at its own pace the time the replay has reached,
+    // second by second; at a steady one the logged time of the step played last.
+    std::int32_t solveSeconds() const;
 
     // Begins a replay at its deal (started follows), replacing one that is going on.
     void begin(game::Replay replay, game::ReplayPace pace);
@@ -50,6 +53,8 @@ Q_SIGNALS:
     // After the last step's.
     void finishedPlaying();
     void pausedChanged(bool paused);
+    // The clock's second changed.
+    void solveSecondsChanged(std::int32_t seconds);
     void stopped();
 
 private:
@@ -59,6 +64,7 @@ private:
     void playDue();
     void playNext();
     void scheduleNext();
+    void updateClock();
 
     ReplayClock *m_steady;
     ReplayClock *m_clock;
@@ -68,4 +74,5 @@ private:
     bool m_paused = false;
     std::int64_t m_reached = 0;
     std::int64_t m_resumedAt = 0;
+    std::int32_t m_shownSeconds = 0;
 };
