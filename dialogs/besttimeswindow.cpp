@@ -155,7 +155,9 @@ BestTimesWindow::BestTimesWindow(QWidget *parent, int dpi)
     connect(clear, &QPushButton::clicked, this, &BestTimesWindow::askToClear);
     auto *ok = new OkButton(this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setFixedSize(89, 33);
+    // the designed size, grown with the font above the design resolution
+    const QSize okSize(89, 33);
+    ok->setFixedSize(okSize.expandedTo(ScreenFit::scaledSize(okSize, dpi, ScreenFit::DesignDpi)));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(clear);

@@ -5,12 +5,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+
+// The texts are the Best Times window's, where the translations have them.
 
 SolveChart::SolveChart(QWidget *parent)
     : QWidget(parent)
@@ -50,7 +53,8 @@ SolveChart::SolveChart(QWidget *parent)
     m_view->setFrameShape(QFrame::NoFrame);
     // a screen reader reaches it by Tab, as any other control, to read the summary
     m_view->setFocusPolicy(Qt::TabFocus);
-    m_view->setAccessibleName(tr("Times of the last solves, in seconds"));
+    m_view->setAccessibleName(
+        QCoreApplication::translate("BestTimesWindow", "Times of the last solves, in seconds"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -85,9 +89,11 @@ void SolveChart::showSolves(const std::vector<const records::Solve *> &solves)
     m_y->setRange(0, std::max(1.0, slowest * 1.1));
     const qsizetype timed = own.size() + helped.size();
     m_view->setAccessibleDescription(
-        timed == 0 ? tr("No solves yet.")
-                   : tr("%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint "
-                        "or Undo.")
+        timed == 0 ? QCoreApplication::translate("BestTimesWindow", "No solves yet.")
+                   : QCoreApplication::translate(
+                         "BestTimesWindow",
+                         "%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint "
+                         "or Undo.")
                          .arg(timed)
                          .arg(solvetexts::time(fastest * 1000), solvetexts::time(slowest * 1000),
                               solvetexts::time(latest * 1000))
