@@ -100,6 +100,8 @@ public:
         setWidget(contents);
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
+        // the controls on it take the focus, and scroll it into view
+        setFocusPolicy(Qt::NoFocus);
         viewport()->setAutoFillBackground(false);
         contents->setAutoFillBackground(false);
     }

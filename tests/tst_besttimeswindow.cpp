@@ -8,6 +8,8 @@
 #include "widgets/label.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void chartSummary();
     void chosenSolveIsHandedOn();
     void emptyRecordsReadAsSentences();
+    void everyControlByKeyAndNamed();
     void fitsTheScreen();
 
 private:
@@ -234,6 +237,53 @@ void TestBestTimesWindow::emptyRecordsReadAsSentences()
     clickTab(window, 0);
     QVERIFY(window.findChild<QTreeWidget *>(QStringLiteral("PictureTimes"))->isVisible());
     QVERIFY(!window.findChild<Label *>(QStringLiteral("PictureEmpty"))->isVisible());
+}
+
+// The pages' mnemonics turn them and Tab reaches every control on them; a screen reader gets
+// a name for each, and the chart's summary as its description.
+void TestBestTimesWindow::everyControlByKeyAndNamed()
+{
+    records::Records records = kept();
+    records.puzzles[{Flower, 4}].solves << solve(9, 6000);
+    records::add(records, {Flower, false, records::Outcome::Won,
+                           records::Win{Flower, 6, 60, Day, false, false, 4}, 4, std::nullopt});
+    BestTimesWindow window;
+    show(window, records);
+    QSet<QString> reached;
+    // each page by its mnemonic, then Tab through the window
+    for (const Qt::Key page : {Qt::Key_T, Qt::Key_S, Qt::Key_O}) {
+        QTest::keyClick(QApplication::focusWidget(), page, Qt::AltModifier);
+        for (int step = 0; step < 12; ++step) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            reached << focused->objectName();
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+    }
+    QCOMPARE(tabBar(window)->currentIndex(), 2);
+    const QStringList controls{"PictureTimes", "OverallTimes", "StatisticsTable",
+                               "SolvesChart",  "SolvesList",   "ReplayButton",
+                               "CopyButton",   "ClearButton",  "BitBtn1"};
+    for (const QString &name : controls) {
+        QVERIFY2(reached.contains(name), qPrintable(name));
+        const QAccessibleInterface *control =
+            QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(name));
+        QVERIFY2(control && !control->text(QAccessible::Name).isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("PictureTimes"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("This picture: flower"));
+    const QAccessibleInterface *chart =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("SolvesChart"));
+    QVERIFY(chart->text(QAccessible::Description).startsWith(QStringLiteral("7 solves:")));
+    // the pages by their names
+    const QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabBar(window));
+    QStringList pages;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        if (bar->child(i)->role() == QAccessible::PageTab)
+            pages << bar->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(pages, QStringList({"Best times", "Statistics", "Solves"}));
 }
 
 // Full records on whatever screen the test runs on: the whole window inside the
