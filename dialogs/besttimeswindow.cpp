@@ -157,6 +157,8 @@ BestTimesWindow::BestTimesWindow(QWidget *parent, int dpi)
     connect(clear, &QPushButton::clicked, this, &BestTimesWindow::askToClear);
     auto *ok = new OkButton(this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
+    // Return closes the window from any page, wherever the focus went
+    ok->setDefault(true);
     // the designed size, grown with the font above the design resolution
     const QSize okSize(89, 33);
     ok->setFixedSize(okSize.expandedTo(ScreenFit::scaledSize(okSize, dpi, ScreenFit::DesignDpi)));
