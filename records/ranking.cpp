@@ -15,10 +15,15 @@ Tally &Tally::operator+=(const Tally &other)
     return *this;
 }
 
+bool helped(const Win &win)
+{
+    return win.hintUsed || win.undoUsed;
+}
+
 bool ranksBefore(const Win &a, const Win &b)
 {
-    return std::tuple(a.seconds, a.moves, a.date, a.picture, a.side) <
-           std::tuple(b.seconds, b.moves, b.date, b.picture, b.side);
+    return std::tuple(helped(a), a.seconds, a.moves, a.date, a.picture, a.side) <
+           std::tuple(helped(b), b.seconds, b.moves, b.date, b.picture, b.side);
 }
 
 QList<Win> best(QList<Win> wins, int count)

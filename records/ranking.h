@@ -8,8 +8,13 @@ namespace records {
 
 inline constexpr int BestCount = 10;
 
-// The faster win ranks first; on equal time the one with fewer moves, then the
-// earlier one, then by picture and side, so that every two different wins have an order.
+// Whether Hint or Undo helped to the win.
+bool helped(const Win &win);
+
+// A win by the player alone ranks before any that Hint or Undo helped; among either, the
+// faster first; on equal time the one with fewer moves, then the earlier one, then by
+// picture and side, so that every two different wins have an order. A helped win is
+// kept only while fewer than BestCount unhelped ones are.
 bool ranksBefore(const Win &a, const Win &b);
 
 // The count best of wins, best first.

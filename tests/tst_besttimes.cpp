@@ -36,6 +36,7 @@ struct Shown {
     QStringList overallRows; // rank|time|moves|picture|notes
     QString overallTally;
     bool fileNote = false;
+    bool noWins = false; // the sentence in the lists' place
 };
 
 QStringList rowsOf(const QTreeWidget *list, const QList<int> &columns)
@@ -61,7 +62,9 @@ Shown read(const BestTimesWindow *window)
         text("PictureStatistics"),
         rowsOf(window->findChild<QTreeWidget *>(QStringLiteral("OverallTimes")), {0, 1, 2, 4, 5}),
         text("OverallStatistics"),
-        window->findChild<Label *>(QStringLiteral("FileNote"))->isVisible()};
+        window->findChild<Label *>(QStringLiteral("FileNote"))->isVisible(),
+        window->findChild<Label *>(QStringLiteral("PictureEmpty"))->isVisible() &&
+            window->findChild<Label *>(QStringLiteral("OverallEmpty"))->isVisible()};
 }
 
 // Clicks a button of the next message box by its role, and tells its text.
@@ -193,14 +196,15 @@ void TestBestTimes::winsGiveUpsAndStripCompletionsAsShown()
     clickStatusStrip(form());
 
     const Shown shown = openBestTimes();
-    QCOMPARE(shown.heading, QStringLiteral("This picture: hi.LST"));
+    QCOMPARE(shown.heading, QStringLiteral("This picture: hi"));
     QCOMPARE(shown.pictureRows,
              QStringList({"1|00:00:01|1|new", "2|00:00:03|1|", "3|00:00:03|2|"}));
     const QString tally =
         QStringLiteral("Games started: 5   won: 3   given up: 1   unsolvable deals: 0");
     QCOMPARE(shown.pictureTally, tally);
-    QCOMPARE(shown.overallRows, QStringList({"1|00:00:01|1|hi.LST|new", "2|00:00:03|1|hi.LST|",
-                                             "3|00:00:03|2|hi.LST|"}));
+    QCOMPARE(shown.overallRows,
+             QStringList({"1|00:00:01|1|hi|new", "2|00:00:03|1|hi|", "3|00:00:03|2|hi|"}));
+    QVERIFY(!shown.noWins);
     QCOMPARE(shown.overallTally, tally);
     QVERIFY(!shown.fileNote);
     // the one file, by the set's full path
@@ -237,7 +241,8 @@ void TestBestTimes::latestWinMarkedAndClearAsksFirst()
         answerNextMessage(QMessageBox::Yes);
         clickClear(window);
     });
-    QCOMPARE(shown.pictureRows, QStringList{"|No wins yet||"});
+    QVERIFY(shown.pictureRows.isEmpty());
+    QVERIFY(shown.noWins);
     QCOMPARE(shown.overallTally,
              QStringLiteral("Games started: 0   won: 0   given up: 0   unsolvable deals: 0"));
     QVERIFY(records::RecordStore(recordsFolder()).load().records.puzzles.empty());
@@ -254,7 +259,9 @@ void TestBestTimes::winHelpedByUndoIsMarked()
     acceptNextModal();
     choose(form(), "Undo1");
     QVERIFY(!form().playing());
-    QCOMPARE(openBestTimes().pictureRows, QStringList({"1|00:00:02|0|Undo, new", "2|00:00:05|1|"}));
+    // ranked after the slower win of the player's own, apart and without a rank
+    QCOMPARE(openBestTimes().pictureRows,
+             QStringList({"1|00:00:05|1|", "Helped by Hint or Undo|||", "|00:00:02|0|Undo, new"}));
 }
 
 void TestBestTimes::winHelpedByHintIsMarked()
@@ -268,10 +275,11 @@ void TestBestTimes::winHelpedByHintIsMarked()
     QTRY_VERIFY(!form().playing());
     // the clock may have ticked on while the solver ran
     const QStringList rows = openBestTimes().pictureRows;
-    QCOMPARE(rows.size(), 1);
-    QVERIFY2(rows.constFirst().startsWith(QStringLiteral("1|00:00:0")) &&
-                 rows.constFirst().endsWith(QStringLiteral("|1|Hint, new")),
-             qPrintable(rows.constFirst()));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.constFirst(), QStringLiteral("Helped by Hint or Undo|||"));
+    QVERIFY2(rows.constLast().startsWith(QStringLiteral("|00:00:0")) &&
+                 rows.constLast().endsWith(QStringLiteral("|1|Hint, new")),
+             qPrintable(rows.constLast()));
 }
 
 void TestBestTimes::unsolvableDealsAndGamesLeftAreCounted()
@@ -314,8 +322,7 @@ void TestBestTimes::aPhotoIsAPictureOfItsOwn()
     const Shown shown = openBestTimes();
     QCOMPARE(shown.heading, QStringLiteral("This picture: garden.png"));
     QCOMPARE(shown.pictureRows, QStringList{"1|00:00:06|1|new"});
-    QCOMPARE(shown.overallRows,
-             QStringList({"1|00:00:04|1|hi.LST|", "2|00:00:06|1|garden.png|new"}));
+    QCOMPARE(shown.overallRows, QStringList({"1|00:00:04|1|hi|", "2|00:00:06|1|garden.png|new"}));
     const auto kept = records::RecordStore(recordsFolder()).load().records;
     QCOMPARE(kept.puzzles.count({path, 4}), std::size_t(1));
 }
@@ -334,7 +341,8 @@ void TestBestTimes::damagedFileIsSetAsideAndToldOnce()
     // looking writes nothing: the window says so
     const Shown before = openBestTimes();
     QVERIFY(before.fileNote);
-    QCOMPARE(before.pictureRows, QStringList{"|No wins yet||"});
+    QVERIFY(before.pictureRows.isEmpty());
+    QVERIFY(before.noWins);
     QCOMPARE(QDir(recordsFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("records.json")});
 
@@ -374,7 +382,9 @@ void TestBestTimes::folderThatCannotBeMadeLosesTheEntryWithOneMessage()
                                              "The folder ")) &&
                  told->endsWith(QStringLiteral("The best times kept so far are unchanged.")),
              qPrintable(*told));
-    QCOMPARE(openBestTimes().pictureRows, QStringList{"|No wins yet||"});
+    const Shown shown = openBestTimes();
+    QVERIFY(shown.pictureRows.isEmpty());
+    QVERIFY(shown.noWins);
     QCOMPARE(QDir(m_data->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("file")});
 }

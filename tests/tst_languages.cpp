@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
 
@@ -559,8 +560,26 @@ void TestLanguages::secondaryWindowTextsFit()
             check({labelText(line, 0)}, line);
         checkOkButton(hint);
     }
-    BestTimesWindow bestTimes;
+    BestTimesWindow bestTimes(nullptr, dpi);
     checkOkButton(bestTimes);
+    // its pages and buttons each have a letter of their own
+    QMap<QChar, QString> taken;
+    QStringList captions;
+    const auto *pages = bestTimes.findChild<QTabWidget *>();
+    for (int i = 0; i < pages->count(); ++i)
+        captions << pages->tabText(i);
+    for (const QPushButton *button : bestTimes.findChildren<QPushButton *>())
+        captions << button->text();
+    for (const QString &caption : std::as_const(captions)) {
+        const QChar letter = mnemonicOf(caption);
+        if (letter.isNull())
+            continue;
+        if (taken.contains(letter))
+            problems << QStringLiteral("Best Times: %1 and %2 share the mnemonic %3")
+                            .arg(taken.value(letter), caption, letter);
+        taken.insert(letter, caption);
+        problems << glyphProblems(caption, caption, bestTimes.font(), language);
+    }
     problems << glyphProblems(QStringLiteral("Form3 title"), form3.windowTitle(), form3.font(),
                               language);
     // the replay window sizes itself to its texts: each has its glyphs

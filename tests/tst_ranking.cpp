@@ -19,22 +19,29 @@ Win win(const char *picture, int seconds, int moves, int minutesLater = 0, bool 
             Day.addSecs(60 * minutesLater), hint,    false};
 }
 
+Win undone(Win w)
+{
+    w.undoUsed = true;
+    return w;
+}
+
 QStringList described(const QList<Win> &wins)
 {
     QStringList texts;
     for (const Win &w : wins)
-        texts << QStringLiteral("%1 %2s %3m +%4")
+        texts << QStringLiteral("%1 %2s %3m +%4%5")
                      .arg(w.picture)
                      .arg(w.seconds)
                      .arg(w.moves)
-                     .arg(Day.secsTo(w.date) / 60);
+                     .arg(Day.secsTo(w.date) / 60)
+                     .arg(records::helped(w) ? QStringLiteral(" helped") : QString());
     return texts;
 }
 
 GameEnd ended(const char *picture, Outcome outcome, std::optional<Win> w = {},
               bool unsolvable = false, int side = 4)
 {
-    return {QString::fromLatin1(picture), unsolvable, outcome, std::move(w), side};
+    return {QString::fromLatin1(picture), unsolvable, outcome, std::move(w), side, std::nullopt};
 }
 
 GameEnd wonOnSide(int side, const char *picture, int seconds)
@@ -51,6 +58,7 @@ private Q_SLOTS:
     void order();
     void keepsTheTenBest_data();
     void keepsTheTenBest();
+    void helpedWinsGiveWayToTheTenBest();
     void countsEachWayAGameEnds_data();
     void countsEachWayAGameEnds();
     void overallTakesTheBestOfEveryPicture();
@@ -74,9 +82,17 @@ void TestRanking::order_data()
         << QStringList{"a 60s 98m +10", "a 60s 99m +9", "a 61s 1m +0"};
     QTest::newRow("zero seconds ranks first")
         << QList<Win>{win("a", 1, 3), win("a", 0, 30)} << QStringList{"a 0s 30m +0", "a 1s 3m +0"};
-    QTest::newRow("hint or undo does not change the rank")
+    QTest::newRow("a hint's win ranks after a slower one of the player's own")
         << QList<Win>{win("a", 50, 9, 0, true), win("a", 51, 9)}
-        << QStringList{"a 50s 9m +0", "a 51s 9m +0"};
+        << QStringList{"a 51s 9m +0", "a 50s 9m +0 helped"};
+    QTest::newRow("an undo's win too, however fast")
+        << QList<Win>{undone(win("a", 1, 1)), win("a", 900, 900)}
+        << QStringList{"a 900s 900m +0", "a 1s 1m +0 helped"};
+    QTest::newRow("helped wins ranked among themselves by time")
+        << QList<Win>{win("a", 30, 5, 0, true), undone(win("a", 20, 5)), win("a", 40, 5),
+                      undone(win("a", 10, 5, 0, true))}
+        << QStringList{"a 40s 5m +0", "a 10s 5m +0 helped", "a 20s 5m +0 helped",
+                       "a 30s 5m +0 helped"};
 }
 
 void TestRanking::order()
@@ -117,6 +133,26 @@ void TestRanking::keepsTheTenBest()
     QCOMPARE(picture.best.constLast().seconds, slowestKept);
     QCOMPARE(picture.tally.won, wins);
     QCOMPARE(picture.tally.started, wins);
+}
+
+// Ten wins of the player's own keep the best places: a faster helped win is not kept,
+// and one kept while there were fewer goes when they come.
+void TestRanking::helpedWinsGiveWayToTheTenBest()
+{
+    Records records;
+    records::add(records, ended("a", Outcome::Won, win("a", 1, 1, 0, true)));
+    for (int i = 0; i < 9; ++i)
+        records::add(records, ended("a", Outcome::Won, win("a", 100 + i, 5)));
+    const auto &best = records.puzzles.at({QStringLiteral("a"), 4}).best;
+    QCOMPARE(best.size(), 10);
+    QCOMPARE(described(best).constLast(), QStringLiteral("a 1s 1m +0 helped"));
+    records::add(records, ended("a", Outcome::Won, win("a", 500, 5)));
+    QCOMPARE(best.size(), 10);
+    QCOMPARE(best.constLast().seconds, 500);
+    QVERIFY(std::none_of(best.cbegin(), best.cend(), records::helped));
+    records::add(records, ended("a", Outcome::Won, undone(win("a", 0, 1))));
+    QCOMPARE(best.constLast().seconds, 500);
+    QCOMPARE(records.puzzles.at({QStringLiteral("a"), 4}).tally.won, 12);
 }
 
 void TestRanking::countsEachWayAGameEnds_data()

@@ -11,7 +11,7 @@
 #                             the locales the language tests start the game in
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev
+build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev qt6-charts-dev
     libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core zlib1g-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
 test_packages=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick dpkg-dev file

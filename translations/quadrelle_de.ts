@@ -60,16 +60,92 @@
         <translation>neu</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>Noch keine Siege</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>Spiele begonnen: %1   gewonnen: %2   aufgegeben: %3   unlösbar gemischt: %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>Alle Bestzeiten und Statistiken aller Bilder löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>Best&amp;zeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>Lös&amp;ungen</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>Noch keine Siege: Ein durch Schieben gewonnenes Spiel zeigt hier seine Zeit.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>Dieses Bild</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>Beste TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>Schnitt aus %1, aktuell</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>Schnitt aus %1, bester</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>Zeiten der letzten Partien, in Sekunden</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>Noch keine Partien.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>Mit Tipp oder Rückgängig</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Kürzeste</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 Partien: schnellste %2 s, langsamste %3 s, letzte %4 s; %5 mit Tipp oder Rückgängig.</translation>
     </message>
 </context>
 <context>

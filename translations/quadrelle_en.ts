@@ -60,16 +60,92 @@
         <translation>new</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>No wins yet</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>Clear all best times and statistics of every picture? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>Best &amp;times</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>S&amp;olves</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>No wins yet: a game won by sliding shows its time here.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>This picture</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Fewest moves</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>Best TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>Average of %1, current</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>Average of %1, best</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>Times of the last solves, in seconds</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>No solves yet.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;py</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>Helped by Hint or Undo</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Given up</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Shortest</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</translation>
     </message>
 </context>
 <context>

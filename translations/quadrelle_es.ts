@@ -60,16 +60,92 @@
         <translation>nuevo</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>Aún no hay victorias</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>Partidas empezadas: %1   ganadas: %2   abandonadas: %3   repartos sin solución: %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>¿Borrar todos los mejores tiempos y estadísticas de todas las imágenes? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>&amp;Tiempos</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>E&amp;stadísticas</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>Parti&amp;das</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>Aún no hay victorias: aquí se verá el tiempo de cada partida ganada deslizando.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>Esta imagen</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos movimientos</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>Mejor TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>Media de %1, actual</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>Media de %1, mejor</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>Tiempos de las últimas partidas, en segundos</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>Aún no hay partidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>Con Pista o Deshacer</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Abandonada</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 partidas: la más rápida %2 s, la más lenta %3 s, la última %4 s; %5 con Pista o Deshacer.</translation>
     </message>
 </context>
 <context>

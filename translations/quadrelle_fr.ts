@@ -60,16 +60,92 @@
         <translation>nouveau</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>Aucune victoire pour l’instant</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>Parties commencées : %1   gagnées : %2   abandonnées : %3   donnes insolubles : %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>Effacer tous les meilleurs temps et statistiques de toutes les images ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>&amp;Temps</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>P&amp;arties</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>Pas encore de victoire : le temps d’une partie gagnée en glissant s’affiche ici.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>Cette image</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>Meilleur TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>Moyenne de %1, actuelle</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>Moyenne de %1, meilleure</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>Temps des dernières parties, en secondes</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>Pas encore de partie.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>Avec Indice ou Annuler</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Abandon</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 parties : la plus rapide %2 s, la plus lente %3 s, la dernière %4 s ; %5 avec Indice ou Annuler.</translation>
     </message>
 </context>
 <context>

@@ -60,16 +60,92 @@
         <translation>nuovo</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>Ancora nessuna vittoria</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>Partite iniziate: %1   vinte: %2   abbandonate: %3   disposizioni irrisolvibili: %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>Cancellare tutti i tempi migliori e le statistiche di ogni immagine? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>&amp;Tempi</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiche</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>P&amp;artite</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>Ancora nessuna vittoria: qui compare il tempo di ogni partita vinta facendo scorrere.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>Questa immagine</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Meno mosse</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>TPS migliore</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>Media di %1, attuale</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>Media di %1, migliore</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>Tempi delle ultime partite, in secondi</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>Ancora nessuna partita.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Rivedi</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;pia</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>Con Suggerimento o Annulla</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Abbandonata</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 partite: la più veloce %2 s, la più lenta %3 s, l’ultima %4 s; %5 con Suggerimento o Annulla.</translation>
     </message>
 </context>
 <context>

@@ -60,16 +60,92 @@
         <translation>最新</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>まだ勝ちはありません</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>開始 %1 回&#x3000;勝ち %2 回&#x3000;ギブアップ %3 回&#x3000;解けない配置 %4 回</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>すべての絵のベストタイムと成績を消去しますか？元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>ベストタイム(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>統計(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>対局(&amp;O)</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>まだ勝ちはありません。スライドで勝ったゲームのタイムがここに出ます。</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>この絵</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>ベストタイム</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>最少手数</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>最高 TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>%1 回平均、現在</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>%1 回平均、ベスト</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>最近の対局のタイム（秒）</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>まだ対局はありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>再生(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>コピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>ヒントか元に戻すを使用</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>ギブアップ</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>最短</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 局：最速 %2 秒、最遅 %3 秒、最新 %4 秒、ヒントか元に戻すを使用 %5 局。</translation>
     </message>
 </context>
 <context>

@@ -60,16 +60,92 @@
         <translation>최신</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>아직 이긴 기록이 없습니다</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>시작: %1   승리: %2   포기: %3   풀 수 없는 배치: %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>모든 그림의 최고 기록과 통계를 지울까요? 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>최고 기록(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>통계(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>풀이(&amp;O)</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>아직 승리가 없습니다. 밀어서 이긴 게임의 시간이 여기에 나옵니다.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>이 그림</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>최고 시간</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>최소 이동 수</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>최고 TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>%1회 평균, 현재</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>%1회 평균, 최고</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>최근 풀이 시간(초)</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>아직 풀이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>다시 보기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>복사(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>힌트나 되돌리기 사용</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>포기</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>최단</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>풀이 %1회: 최고 %2초, 최저 %3초, 최근 %4초, 힌트나 되돌리기 사용 %5회.</translation>
     </message>
 </context>
 <context>

@@ -60,16 +60,92 @@
         <translation>novo</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>Nenhuma vitória ainda</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>Partidas iniciadas: %1   vencidas: %2   abandonadas: %3   embaralhamentos sem solução: %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>Limpar todos os melhores tempos e estatísticas de todas as imagens? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>&amp;Tempos</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>E&amp;statísticas</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>Parti&amp;das</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>Ainda sem vitórias: o tempo de uma partida vencida deslizando aparece aqui.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>Esta imagem</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Menos movimentos</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>Melhor TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>Média de %1, atual</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>Média de %1, melhor</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>Tempos das últimas partidas, em segundos</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>Ainda sem partidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Reprisar</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>Com Dica ou Desfazer</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Desistência</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 partidas: a mais rápida %2 s, a mais lenta %3 s, a última %4 s; %5 com Dica ou Desfazer.</translation>
     </message>
 </context>
 <context>

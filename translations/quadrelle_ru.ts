@@ -60,16 +60,92 @@
         <translation>новое</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>Побед пока нет</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>Начато игр: %1   выиграно: %2   сдано: %3   нерешаемых раскладов: %4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>Удалить всё лучшее время и статистику всех картинок? Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>&amp;Время</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Статистика</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>&amp;Партии</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>Побед пока нет: здесь появится время партии, выигранной передвижением.</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>Эта картинка</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>Меньше всего ходов</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>Лучший TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>Среднее из %1, текущее</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>Среднее из %1, лучшее</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>Время последних партий, в секундах</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>Партий пока нет.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>Пов&amp;тор</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>С подсказкой или отменой</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Сдался</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>Партий: %1; самая быстрая %2 с, самая медленная %3 с, последняя %4 с; с подсказкой или отменой: %5.</translation>
     </message>
 </context>
 <context>

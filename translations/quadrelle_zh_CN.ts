@@ -60,16 +60,92 @@
         <translation>最新</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>尚无胜局</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>开局：%1   获胜：%2   放弃：%3   无解局面：%4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>要清除所有图片的最佳时间和统计吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>最佳时间(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>统计(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>对局(&amp;O)</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>还没有胜利：靠滑动赢下的对局会在这里显示用时。</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>当前图片</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最佳用时</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>最少步数</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>最佳 TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>%1 次平均，当前</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>%1 次平均，最佳</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>最近对局的用时（秒）</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>还没有对局。</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>回放(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>复制(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>借助提示或撤销</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>已放弃</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>最短</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 局：最快 %2 秒，最慢 %3 秒，最近 %4 秒；借助提示或撤销 %5 局。</translation>
     </message>
 </context>
 <context>

@@ -60,16 +60,92 @@
         <translation>最新</translation>
     </message>
     <message>
-        <source>No wins yet</source>
-        <translation>尚無勝局</translation>
-    </message>
-    <message>
         <source>Games started: %1   won: %2   given up: %3   unsolvable deals: %4</source>
         <translation>開局：%1   獲勝：%2   放棄：%3   無解局面：%4</translation>
     </message>
     <message>
         <source>Clear all best times and statistics of every picture? This cannot be undone.</source>
         <translation>要清除所有圖片的最佳時間和統計嗎？此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>Best &amp;times</source>
+        <translation>最佳時間(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>統計(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;olves</source>
+        <translation>對局(&amp;O)</translation>
+    </message>
+    <message>
+        <source>No wins yet: a game won by sliding shows its time here.</source>
+        <translation>還沒有勝利：靠滑動贏下的對局會在這裡顯示用時。</translation>
+    </message>
+    <message>
+        <source>This picture</source>
+        <translation>目前圖片</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最佳用時</translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation>最少步數</translation>
+    </message>
+    <message>
+        <source>Best TPS</source>
+        <translation>最佳 TPS</translation>
+    </message>
+    <message>
+        <source>Average of %1, current</source>
+        <translation>%1 次平均，目前</translation>
+    </message>
+    <message>
+        <source>Average of %1, best</source>
+        <translation>%1 次平均，最佳</translation>
+    </message>
+    <message>
+        <source>Times of the last solves, in seconds</source>
+        <translation>最近對局的用時（秒）</translation>
+    </message>
+    <message>
+        <source>No solves yet.</source>
+        <translation>還沒有對局。</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>重播(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <translation>複製(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Helped by Hint or Undo</source>
+        <translation>借助提示或復原</translation>
+    </message>
+    <message>
+        <source>DNF</source>
+        <translation>DNF</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>已放棄</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>最短</translation>
+    </message>
+    <message>
+        <source>%1 solves: fastest %2 s, slowest %3 s, latest %4 s; %5 helped by Hint or Undo.</source>
+        <translation>%1 局：最快 %2 秒，最慢 %3 秒，最近 %4 秒；借助提示或復原 %5 局。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 # 192 dpi, 1 below), the about box keeps its designed 335 x 229 at 120 dpi and at
 # 192 dpi is exactly twice its 96-dpi size; the user's QT_ENABLE_HIGHDPI_SCALING=0,
 # a fractional QT_SCALE_FACTOR and GTK's GDK_SCALE are honoured as whole factors.
+# Best Times, full of wins, lies wholly on the 1280 x 1024 screen at every resolution.
 #   scaling.sh <quadrelle binary> <default picture set folder>
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
@@ -67,8 +68,45 @@ about_size() {
     echo "$w $h"
 }
 
+# check_best_times LABEL: Best Times opened by its mnemonics lies inside the screen, its
+# frame included, and closes by its OK button (Return).
+check_best_times() {
+    xdotool windowfocus --sync "$MAIN"
+    xdotool key --clearmodifiers alt+g b
+    local window w h x y
+    window=$(wait_for_window "Best Times") || fail "$1: Best Times did not open"
+    sleep 0.3
+    read -r w h x y < <(geometry "$window")
+    ((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 1024)) \
+        || fail "$1: Best Times $w x $h at $x,$y is not inside the 1280 x 1024 screen"
+    xdotool windowfocus --sync "$window" key Return
+    echo "ok - $1: Best Times $w x $h at $x,$y, inside the screen"
+}
+
+# Ten wins on the default picture and on another, some helped: every list full.
+data_home=$(mktemp -d)
+trap 'rm -rf "$data_home"; cleanup' EXIT
+export XDG_DATA_HOME="$data_home"
+mkdir -p "$data_home/Quadrelle 15 Puzzle"
+{
+    echo '{"format": "quadrelle-records", "version": 2, "pictures": ['
+    for picture in "$pictures/hi.LST" "$pictures/a set with a long name.LST"; do
+        [[ "$picture" == "$pictures/hi.LST" ]] || echo ','
+        echo "{\"picture\": \"$picture\", \"side\": 4, \"started\": 12, \"won\": 12,"
+        echo '"givenUp": 0, "unsolvable": 0, "best": ['
+        for i in $(seq 10); do
+            ((i == 1)) || echo ','
+            echo "{\"seconds\": $((3600 + i)), \"moves\": 1000$i, \"date\": \"2026-12-2${i: -1}T18:15:02Z\","
+            echo "\"hint\": $( ((i > 7)) && echo true || echo false), \"undo\": false}"
+        done
+        echo ']}'
+    done
+    echo ']}'
+} >"$data_home/Quadrelle 15 Puzzle/records.json"
+
 start_game 96
 check_main 1 "96 dpi"
+check_best_times "96 dpi"
 read -r about96_w about96_h < <(about_size)
 
 start_game 120
@@ -79,6 +117,7 @@ echo "ok - 120 dpi: the about box keeps its designed 335 x 229"
 
 start_game 192
 check_main 2 "192 dpi"
+check_best_times "192 dpi"
 read -r w h < <(about_size)
 [[ "$w $h" == "$((2 * about96_w)) $((2 * about96_h))" ]] \
     || fail "192 dpi: about box $w x $h, not twice its 96-dpi $about96_w x $about96_h"
@@ -86,6 +125,7 @@ echo "ok - 192 dpi: the about box is twice its 96-dpi size"
 
 start_game 192 QT_ENABLE_HIGHDPI_SCALING=0
 check_main 1 "192 dpi, QT_ENABLE_HIGHDPI_SCALING=0"
+check_best_times "192 dpi, QT_ENABLE_HIGHDPI_SCALING=0"
 start_game 96 QT_SCALE_FACTOR=1.5
 check_main 1 "96 dpi, QT_SCALE_FACTOR=1.5"
 start_game 96 GDK_SCALE=2

@@ -36,7 +36,7 @@ for package in fonts-ipafont-gothic fonts-ipafont-mincho qt6-wayland qt6-image-f
     grep -Eq "(^|, )$package(,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 depends="$(field Depends)"
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 echo "ok - control fields, Depends from the shared libraries: $depends"
