@@ -226,6 +226,8 @@ void TForm1::bindEvents()
             copy(*m_lastSolve);
     });
     connect(PasteSolve1, &QAction::triggered, this, &TForm1::PasteSolve1Click);
+    connect(m_records, &RecordKeeper::replayRequested, this, &TForm1::replay);
+    connect(m_records, &RecordKeeper::copyRequested, this, &TForm1::copy);
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
 
     // Each pair's menu item and tool-bar button share one action, so they switch together.

@@ -142,6 +142,16 @@ void RecordKeeper::showBestTimes(const QString &picture, int side)
     if (!m_bestTimes) {
         m_bestTimes = new BestTimesWindow(m_window);
         connect(m_bestTimes, &BestTimesWindow::clearConfirmed, this, &RecordKeeper::clearRecords);
+        connect(m_bestTimes, &BestTimesWindow::replayRequested, this,
+                [this](const records::Solve &solve) {
+                    m_bestTimes->accept();
+                    // after the modal loop has returned, so the replay's controls take input
+                    QMetaObject::invokeMethod(
+                        this, [this, log = solve.log] { emit replayRequested(log); },
+                        Qt::QueuedConnection);
+                });
+        connect(m_bestTimes, &BestTimesWindow::copyRequested, this,
+                [this](const records::Solve &solve) { emit copyRequested(solve.log); });
     }
     m_shownPicture = picture;
     m_shownSide = side;

@@ -32,6 +32,12 @@ public:
     // Best Times of boards of this side, marking the wins on this picture.
     void showBestTimes(const QString &picture, int side);
 
+signals:
+    // A kept solve chosen in Best Times to be played back (Best Times has closed first, so
+    // the board is free to watch) or put on the clipboard.
+    void replayRequested(const game::SolveLog &log);
+    void copyRequested(const game::SolveLog &log);
+
 private:
     void showRecords();
     void clearRecords();
