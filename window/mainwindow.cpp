@@ -21,6 +21,8 @@
 #include "window/optionsmenu.h"
 #include "window/picturesource.h"
 #include "window/recordkeeper.h"
+#include "window/solvefigures.h"
+#include "window/solverecorder.h"
 #include "window/statuscounters.h"
 #include "window/toolbar.h"
 
@@ -183,6 +185,8 @@ void TForm1::createMenu()
     BestTimes1 = gameMenu->addAction(tr("&Best Times"));
     BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
     m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
+    m_figures = new SolveFigures(m_toolBar->bar());
+    m_recorder = new SolveRecorder(m_game->model(), this);
     m_optionsMenu = new OptionsMenu(gameMenu, settings::OptionStore::standardFolder(), this);
 }
 
@@ -207,6 +211,7 @@ void TForm1::bindEvents()
         m_records->showBestTimes(m_pictures->currentPicture(), m_client->grid().side());
     });
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(m_recorder, &SolveRecorder::solveFinished, this, &TForm1::solveFinished);
 
     // Each pair's menu item and tool-bar button share one action, so they switch together.
     for (QAction *const betweenGames : {Load1, Exit1, Start1})
@@ -269,6 +274,7 @@ void TForm1::setSide(int side, bool cutPicture)
     if (grid == m_client->grid())
         return;
     m_hint->cancel();
+    m_recorder->drop();
     const auto made = m_components.begin();
     m_components.erase(made, made + qsizetype(m_view->components().size()));
     m_game->setGrid(grid);
@@ -391,6 +397,7 @@ void TForm1::dropEvent(QDropEvent *event)
 // A game left running when the window closes still counts as started.
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    m_recorder->drop();
     m_records->ended(records::Outcome::Left);
     QMainWindow::closeEvent(event);
 }

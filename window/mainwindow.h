@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/solvelog.h"
 #include "widgets/windowondemand.h"
 #include "window/gamecontroller.h"
 #include "window/tiledirectory.h"
@@ -22,6 +23,8 @@ class Panel;
 class PictureSource;
 class QAction;
 class RecordKeeper;
+class SolveFigures;
+class SolveRecorder;
 class StatusCounters;
 class TAboutBox;
 class TForm2;
@@ -60,10 +63,14 @@ public:
     // Tests supply the draws Start deals from, and damaged tables for Hint.
     void setTileDraw(board::TileDraw draw) { m_game->setTileDraw(std::move(draw)); }
     void setSolverTables(const QString &path);
+    // What logs every game move by move; tests give it their clock.
+    SolveRecorder *solveRecorder() const { return m_recorder; }
 
 Q_SIGNALS:
     // Every cue asked for, whether or not it can be heard.
     void soundRequested(const QString &name);
+    // A game won by sliding or given up, move by move, as the records keep it.
+    void solveFinished(const game::SolveLog &log);
 
 protected:
     bool event(QEvent *event) override;
@@ -119,6 +126,8 @@ private:
     WindowTimer *Timer1 = nullptr;
     PictureSource *m_pictures = nullptr;
     RecordKeeper *m_records = nullptr;
+    SolveRecorder *m_recorder = nullptr;
+    SolveFigures *m_figures = nullptr;
     QString SoundDir; // the cues' folder, looked up at every activation
     WindowOnDemand<TAboutBox> AboutBox;
     WindowOnDemand<TForm2> Form2;
