@@ -103,7 +103,10 @@ private:
     SolveRecorder &recorder() { return *form().solveRecorder(); }
     QString readout()
     {
-        return form().findChild<Label *>(QStringLiteral("SolveFigures"))->caption();
+        const QString shortest =
+            form().findChild<Label *>(QStringLiteral("SolveShortest"))->caption();
+        return form().findChild<Label *>(QStringLiteral("SolveFigures"))->caption() +
+               (shortest.isEmpty() ? QString() : u'\n' + shortest);
     }
     QString announced()
     {

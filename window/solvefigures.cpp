@@ -10,7 +10,21 @@
 namespace {
 
 // Beside the tool bar's buttons, two lines in its whole height.
-constexpr QRect ReadoutGeometry(106, 2, 212, 28);
+constexpr QRect FiguresGeometry(106, 1, 212, 15);
+constexpr QRect ShortestGeometry(106, 16, 212, 15);
+
+Label *readoutLine(QWidget *toolBar, const QString &name, const QRect &geometry)
+{
+    auto *const line = new Label(toolBar);
+    line->setObjectName(name);
+    line->setGeometry(geometry);
+    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->setFont(fonts::system(11));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, colours::Blue);
+    line->setPalette(palette);
+    return line;
+}
 
 // Moves per second of solving time; none when every move came at one moment.
 QString tilesPerSecond(const game::SolveLog &log)
@@ -42,40 +56,39 @@ QString clockText(const game::SolveLog &log)
 
 SolveFigures::SolveFigures(QWidget *toolBar)
     : QObject(toolBar)
-    , m_readout(new Label(toolBar))
-{
-    m_readout->setObjectName(QStringLiteral("SolveFigures"));
-    m_readout->setGeometry(ReadoutGeometry);
-    m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_readout->setFont(fonts::system(11));
-    QPalette palette = m_readout->palette();
-    palette.setColor(QPalette::WindowText, colours::Blue);
-    m_readout->setPalette(palette);
-}
+    , m_figures(readoutLine(toolBar, QStringLiteral("SolveFigures"), FiguresGeometry))
+    , m_shortest(readoutLine(toolBar, QStringLiteral("SolveShortest"), ShortestGeometry))
+{}
 
 void SolveFigures::show(const game::SolveLog &log)
 {
-    m_readout->setCaption(caption(log));
-    m_readout->setAccessibleName(spoken(log));
+    m_figures->setCaption(figuresLine(log));
+    m_figures->setAccessibleName(spoken(log));
+    m_shortest->setCaption(shortestLine(log));
 }
 
 void SolveFigures::clear()
 {
-    m_readout->setCaption(QString());
-    m_readout->setAccessibleName(QString());
+    m_figures->setCaption(QString());
+    m_figures->setAccessibleName(QString());
+    m_shortest->setCaption(QString());
 }
 
-QString SolveFigures::caption(const game::SolveLog &log)
+QString SolveFigures::figuresLine(const game::SolveLog &log)
 {
     //: The first line of a solve's figures in the tool bar: %1 the time (minutes:seconds
     //: to the hundredth), %n the moves, %2 the tiles slid per second. Keep it short.
-    QString text = tr("%1 · %n move(s) · %2 TPS", nullptr, log.moveCount)
-                       .arg(clockText(log), tilesPerSecond(log));
-    if (log.shortest)
-        //: The second line: %1 the fewest moves that solve the deal, %n the moves made beyond them.
-        text += u'\n' + tr("shortest %1, %n move(s) over", nullptr, log.moveCount - *log.shortest)
-                            .arg(*log.shortest);
-    return text;
+    return tr("%1 · %n move(s) · %2 TPS", nullptr, log.moveCount)
+        .arg(clockText(log), tilesPerSecond(log));
+}
+
+QString SolveFigures::shortestLine(const game::SolveLog &log)
+{
+    if (!log.shortest)
+        return {};
+    //: The second line: %1 the fewest moves that solve the deal, %n the moves made beyond them.
+    return tr("shortest %1, %n move(s) over", nullptr, log.moveCount - *log.shortest)
+        .arg(*log.shortest);
 }
 
 QString SolveFigures::spoken(const game::SolveLog &log)

@@ -21,10 +21,13 @@ public:
     void show(const game::SolveLog &log);
     void clear();
 
-    // The readout's two lines, and the same figures as a screen reader says them.
-    static QString caption(const game::SolveLog &log);
+    // The readout's two lines (the second empty while the shortest length is not known),
+    // and the same figures as a screen reader says them.
+    static QString figuresLine(const game::SolveLog &log);
+    static QString shortestLine(const game::SolveLog &log);
     static QString spoken(const game::SolveLog &log);
 
 private:
-    Label *m_readout;
+    Label *m_figures;
+    Label *m_shortest;
 };
