@@ -84,8 +84,11 @@ RecordKeeper::RecordKeeper(QWidget *window)
 
 void RecordKeeper::started(const QString &picture, bool unsolvable, int side)
 {
-    m_unfinished = records::GameEnd{picture,      unsolvable, records::Outcome::Left,
-                                    std::nullopt, side,       std::nullopt};
+    records::GameEnd game;
+    game.picture = picture;
+    game.unsolvableDeal = unsolvable;
+    game.side = side;
+    m_unfinished = std::move(game);
 }
 
 records::Win RecordKeeper::winSoFar(const game::GameModel &game) const

@@ -37,10 +37,9 @@ SolveRecorder::SolveRecorder(const game::GameModel &game, QObject *parent)
     , m_clock(std::make_unique<ElapsedClock>())
     , m_search(new ShortestSearch(this))
 {
-    connect(m_search, &ShortestSearch::found, this, [this](const board::Board &deal, int length) {
-        if (m_log && deal == m_deal)
-            m_shortest = length;
-    });
+    // the search of an earlier deal, cancelled at this one, never answers
+    connect(m_search, &ShortestSearch::found, this,
+            [this](const board::Board &, int length) { m_shortest = length; });
 }
 
 SolveRecorder::~SolveRecorder() = default;
@@ -52,12 +51,12 @@ void SolveRecorder::setClock(std::unique_ptr<SolveClock> clock)
 
 void SolveRecorder::dealt(std::shared_ptr<solver::AnySizeSolver> solver)
 {
-    m_deal = m_game.board();
+    const board::Board &deal = m_game.board();
     m_shortest.reset();
     m_log = game::SolveLog{};
-    m_log->side = m_deal.grid().side();
-    m_log->deal.assign(m_deal.begin(), m_deal.end());
-    m_search->start(m_deal, std::move(solver));
+    m_log->side = deal.grid().side();
+    m_log->deal.assign(deal.begin(), deal.end());
+    m_search->start(deal, std::move(solver));
 }
 
 void SolveRecorder::moved(const game::ClickOutcome &outcome)

@@ -61,6 +61,5 @@ private:
     std::unique_ptr<SolveClock> m_clock;
     ShortestSearch *m_search;
     std::optional<game::SolveLog> m_log;
-    board::Board m_deal{};
     std::optional<int> m_shortest;
 };
