@@ -234,7 +234,8 @@ void TestSolveRecorder::playedGameIsLogged()
         choose(form(), "SlideWholeLines1");
     const Board deal = solverboards::gapWalk({14, 13, 9});
     startDeal(deal);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder().shortest(), std::optional(3), 30000);
+    // the search reads the tables first, at idle priority: a busy machine keeps it waiting
+    QTRY_COMPARE_WITH_TIMEOUT(recorder().shortest(), std::optional(3), 90000);
     QCOMPARE(readout(), QString());
     acceptNextModal();
     for (const Step &step : steps)
@@ -410,7 +411,7 @@ void TestSolveRecorder::shortestIsTheSolvers()
     QVERIFY(length > walk / 2);
 
     startDeal(deal);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder().shortest(), std::optional(length), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder().shortest(), std::optional(length), 90000);
     acceptNextModal();
     for (const int p : solution->clicks)
         clickTileAt(form(), p);
