@@ -17,6 +17,7 @@
 #include "startup/startup.h"
 #include "widgets/label.h"
 #include "window/mainwindow.h"
+#include "window/solvefigures.h"
 #include "window/solverecorder.h"
 
 #include <QApplication>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void shortestIsTheSolvers_data();
     void shortestIsTheSolvers();
     void noStaleShortestAfterStart();
+    void figuresWording_data();
+    void figuresWording();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -467,6 +470,40 @@ void TestSolveRecorder::noStaleShortestAfterStart()
     QTRY_COMPARE_WITH_TIMEOUT(recorder().shortest(), std::optional(1), 30000);
     QTRY_VERIFY(!recorder().shortestSearch().searching());
     QCOMPARE(recorder().shortest(), std::optional(1));
+}
+
+void TestSolveRecorder::figuresWording_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("shortest"); // -1: not known
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("under a minute, to the hundredth, rounded down")
+        << 59999 << 120 << 80
+        << QStringLiteral("0:59.99 · 120 move(s) · 2.00 TPS|shortest 80, 40 move(s) over");
+    QTest::newRow("a minute") << 60000 << 6 << -1
+                              << QStringLiteral("1:00.00 · 6 move(s) · 0.10 TPS|");
+    QTest::newRow("over an hour, in minutes")
+        << 3723450 << 300 << 52
+        << QStringLiteral("62:03.45 · 300 move(s) · 0.08 TPS|shortest 52, 248 move(s) over");
+    QTest::newRow("every move at one moment: no rate")
+        << 0 << 3 << 3 << QStringLiteral("0:00.00 · 3 move(s) · – TPS|shortest 3, 0 move(s) over");
+}
+
+// The tool bar's two lines for a win's figures: minutes and seconds to the hundredth, the
+// rate over the solving time, the moves over the shortest where it is known.
+void TestSolveRecorder::figuresWording()
+{
+    QFETCH(int, ms);
+    QFETCH(int, moves);
+    QFETCH(int, shortest);
+    QFETCH(QString, lines);
+    game::SolveLog log;
+    log.ms = ms;
+    log.moveCount = moves;
+    if (shortest >= 0)
+        log.shortest = shortest;
+    QCOMPARE(SolveFigures::figuresLine(log) + u'|' + SolveFigures::shortestLine(log), lines);
 }
 
 QTEST_MAIN(TestSolveRecorder)
