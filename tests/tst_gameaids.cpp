@@ -4,6 +4,7 @@
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
+#include "fixtures/searchhold.h"
 #include "fixtures/solverboards.h"
 #include "game/hint/hintsearch.h"
 #include "game/solver/solver.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,39 +35,8 @@ using boardfixture::homeWithGapAt;
 
 namespace {
 
-// Holds the first search where it reads the solver's tables, until released, as a slow
-// first read does; the window plays on meanwhile. Released at the
-// latest when it goes, so that a failed test still lets the search end.
-class TablesHold {
-public:
-    explicit TablesHold(HintSearch &search)
-    {
-        search.setBeforeSearch([gate = m_gate] {
-            gate->entered.release();
-            gate->open.acquire();
-            gate->open.release(); // and every later search passes
-        });
-    }
-    ~TablesHold() { release(); }
-    TablesHold(const TablesHold &) = delete;
-    TablesHold &operator=(const TablesHold &) = delete;
-
-    // True once a search waits for the tables.
-    bool held() { return m_gate->entered.tryAcquire(1, 5000); }
-    void release()
-    {
-        if (!std::exchange(m_released, true))
-            m_gate->open.release();
-    }
-
-private:
-    struct Gate {
-        QSemaphore entered;
-        QSemaphore open;
-    };
-    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
-    bool m_released = false;
-};
+// Hint's search held where it reads the solver's tables, as a slow first read does.
+using TablesHold = SearchHold;
 
 // What the player does while Hint's search runs.
 enum class Meanwhile { ClickAndBack, KeyAndBack, StripThenStart, GiveUpThenStart, SecondHint };

@@ -13,6 +13,7 @@
 #include "widgets/panel.h"
 #include "window/gamewords.h"
 #include "window/replaywindow.h"
+#include "window/solvefigures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -468,6 +469,30 @@ void TestLanguages::mainWindowTextsFit()
                                            int(movesLeft->alignment()))),
             inWindow(movesLeft, movesLeft->rect())};
         problems << outOfRoom({left}) << glyphProblems(left.where, text, left.font, language);
+    }
+
+    // a win's figures in the same part of the tool bar: every plural form of the moves and
+    // of the moves over the shortest, at a time of an hour less a second
+    const auto *const figures = child<QLabel>(&form, "SolveFigures");
+    const auto *const shortest = child<QLabel>(&form, "SolveShortest");
+    for (const int n : {1, 2, 3, 5, 11, 21, 22, 80, 888}) {
+        game::SolveLog log;
+        log.ms = 59 * 60000 + 58880; // 59:58.88
+        for (const std::int32_t moves : {n, n + 100}) {
+            log.moveCount = moves;
+            log.shortest = moves - n;
+            for (const auto &[line, text] :
+                 {std::pair{figures, SolveFigures::figuresLine(log)},
+                  std::pair{shortest, SolveFigures::shortestLine(log)}}) {
+                const Placed shown{
+                    line->objectName(), text, line->font(),
+                    inWindow(line, textExtent(line->font(), text, line->contentsRect(),
+                                              int(line->alignment()))),
+                    inWindow(line, line->rect())};
+                problems << outOfRoom({shown})
+                         << glyphProblems(shown.where, text, shown.font, language);
+            }
+        }
     }
 
     const QMenuBar *bar = form.menuBar();

@@ -336,6 +336,41 @@
     </message>
 </context>
 <context>
+    <name>SolveFigures</name>
+    <message numerus="yes">
+        <source>%1 · %n move(s) · %2 TPS</source>
+        <extracomment>The first line of a solve&apos;s figures in the tool bar: %1 the time (minutes:seconds to the hundredth), %n the moves, %2 the tiles slid per second. Keep it short.</extracomment>
+        <translation>
+            <numerusform>%1 · %n coup · %2 TPS</numerusform>
+            <numerusform>%1 · %n coups · %2 TPS</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shortest %1, %n move(s) over</source>
+        <extracomment>The second line: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>minimum %1, %n coup de plus</numerusform>
+            <numerusform>minimum %1, %n coups de plus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %1 seconds with %n move(s), %2 moves per second.</source>
+        <extracomment>What a screen reader says after a win: %1 the seconds to the hundredth, %n the moves, %2 the moves per second.</extracomment>
+        <translation>
+            <numerusform>Résolu en %1 secondes avec %n coup, %2 coups par seconde.</numerusform>
+            <numerusform>Résolu en %1 secondes avec %n coups, %2 coups par seconde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %1; %n move(s) over it.</source>
+        <extracomment>Said after the figures of a win: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>Solution la plus courte : %1 ; %n coup de plus.</numerusform>
+            <numerusform>Solution la plus courte : %1 ; %n coups de plus.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SolveWords</name>
     <message>
         <source>The clipboard&apos;s text is too long to be a solve.</source>

@@ -336,6 +336,41 @@
     </message>
 </context>
 <context>
+    <name>SolveFigures</name>
+    <message numerus="yes">
+        <source>%1 · %n move(s) · %2 TPS</source>
+        <extracomment>The first line of a solve&apos;s figures in the tool bar: %1 the time (minutes:seconds to the hundredth), %n the moves, %2 the tiles slid per second. Keep it short.</extracomment>
+        <translation>
+            <numerusform>%1 · %n mossa · %2 TPS</numerusform>
+            <numerusform>%1 · %n mosse · %2 TPS</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shortest %1, %n move(s) over</source>
+        <extracomment>The second line: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>minimo %1, %n mossa in più</numerusform>
+            <numerusform>minimo %1, %n mosse in più</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %1 seconds with %n move(s), %2 moves per second.</source>
+        <extracomment>What a screen reader says after a win: %1 the seconds to the hundredth, %n the moves, %2 the moves per second.</extracomment>
+        <translation>
+            <numerusform>Risolto in %1 secondi con %n mossa, %2 mosse al secondo.</numerusform>
+            <numerusform>Risolto in %1 secondi con %n mosse, %2 mosse al secondo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %1; %n move(s) over it.</source>
+        <extracomment>Said after the figures of a win: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>Soluzione più breve: %1; %n mossa in più.</numerusform>
+            <numerusform>Soluzione più breve: %1; %n mosse in più.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SolveWords</name>
     <message>
         <source>The clipboard&apos;s text is too long to be a solve.</source>

@@ -335,6 +335,37 @@
     </message>
 </context>
 <context>
+    <name>SolveFigures</name>
+    <message numerus="yes">
+        <source>%1 · %n move(s) · %2 TPS</source>
+        <extracomment>The first line of a solve&apos;s figures in the tool bar: %1 the time (minutes:seconds to the hundredth), %n the moves, %2 the tiles slid per second. Keep it short.</extracomment>
+        <translation>
+            <numerusform>%1 · %n수 · %2 TPS</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shortest %1, %n move(s) over</source>
+        <extracomment>The second line: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>최단 %1수, %n수 초과</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %1 seconds with %n move(s), %2 moves per second.</source>
+        <extracomment>What a screen reader says after a win: %1 the seconds to the hundredth, %n the moves, %2 the moves per second.</extracomment>
+        <translation>
+            <numerusform>%1초, %n수로 풀었습니다. 초당 %2수.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %1; %n move(s) over it.</source>
+        <extracomment>Said after the figures of a win: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>최단 풀이: %1수, %n수 초과.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SolveWords</name>
     <message>
         <source>The clipboard&apos;s text is too long to be a solve.</source>

@@ -337,6 +337,45 @@
     </message>
 </context>
 <context>
+    <name>SolveFigures</name>
+    <message numerus="yes">
+        <source>%1 · %n move(s) · %2 TPS</source>
+        <extracomment>The first line of a solve&apos;s figures in the tool bar: %1 the time (minutes:seconds to the hundredth), %n the moves, %2 the tiles slid per second. Keep it short.</extracomment>
+        <translation>
+            <numerusform>%1 · %n ход · %2 TPS</numerusform>
+            <numerusform>%1 · %n хода · %2 TPS</numerusform>
+            <numerusform>%1 · %n ходов · %2 TPS</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shortest %1, %n move(s) over</source>
+        <extracomment>The second line: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>минимум %1, на %n ход больше</numerusform>
+            <numerusform>минимум %1, на %n хода больше</numerusform>
+            <numerusform>минимум %1, на %n ходов больше</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %1 seconds with %n move(s), %2 moves per second.</source>
+        <extracomment>What a screen reader says after a win: %1 the seconds to the hundredth, %n the moves, %2 the moves per second.</extracomment>
+        <translation>
+            <numerusform>Решено за %1 секунды, %n ход, %2 хода в секунду.</numerusform>
+            <numerusform>Решено за %1 секунды, %n хода, %2 хода в секунду.</numerusform>
+            <numerusform>Решено за %1 секунды, %n ходов, %2 хода в секунду.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %1; %n move(s) over it.</source>
+        <extracomment>Said after the figures of a win: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>Кратчайшее решение: %1; на %n ход больше.</numerusform>
+            <numerusform>Кратчайшее решение: %1; на %n хода больше.</numerusform>
+            <numerusform>Кратчайшее решение: %1; на %n ходов больше.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SolveWords</name>
     <message>
         <source>The clipboard&apos;s text is too long to be a solve.</source>

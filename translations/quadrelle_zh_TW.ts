@@ -335,6 +335,37 @@
     </message>
 </context>
 <context>
+    <name>SolveFigures</name>
+    <message numerus="yes">
+        <source>%1 · %n move(s) · %2 TPS</source>
+        <extracomment>The first line of a solve&apos;s figures in the tool bar: %1 the time (minutes:seconds to the hundredth), %n the moves, %2 the tiles slid per second. Keep it short.</extracomment>
+        <translation>
+            <numerusform>%1 · %n 步 · %2 TPS</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shortest %1, %n move(s) over</source>
+        <extracomment>The second line: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>最短 %1 步，多 %n 步</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved in %1 seconds with %n move(s), %2 moves per second.</source>
+        <extracomment>What a screen reader says after a win: %1 the seconds to the hundredth, %n the moves, %2 the moves per second.</extracomment>
+        <translation>
+            <numerusform>用時 %1 秒，共 %n 步，每秒 %2 步。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortest solution: %1; %n move(s) over it.</source>
+        <extracomment>Said after the figures of a win: %1 the fewest moves that solve the deal, %n the moves made beyond them.</extracomment>
+        <translation>
+            <numerusform>最短解法：%1 步；多走了 %n 步。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SolveWords</name>
     <message>
         <source>The clipboard&apos;s text is too long to be a solve.</source>

@@ -50,6 +50,11 @@ void HintController::setSolverTables(const QString &path)
     m_search->setTablesPath(path);
 }
 
+std::shared_ptr<solver::AnySizeSolver> HintController::solver() const
+{
+    return m_search->solver();
+}
+
 void HintController::ask()
 {
     const board::Board &board = m_game.board();

@@ -7,12 +7,16 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class HintDialog;
 class HintSearch;
 class Label;
 class QWidget;
+namespace solver {
+class AnySizeSolver;
+}
 
 // Hint: a solution searched off the window's thread (a shortest one on 3 x 3 and 4 x 4,
 // a near-shortest one on larger boards), its first slide asked for as a click on that
@@ -31,6 +35,8 @@ public:
     void ask();
     // Any answer still to come counts for nothing, and the count shown no longer holds.
     void cancel();
+    // The solver Hint searches with, its tables read once for every search that shares it.
+    std::shared_ptr<solver::AnySizeSolver> solver() const;
 
 Q_SIGNALS:
     // The first slide of a shortest solution: a click on the tile at position.

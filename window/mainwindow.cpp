@@ -23,6 +23,8 @@
 #include "window/recordkeeper.h"
 #include "window/replaycontroller.h"
 #include "window/replaywindow.h"
+#include "window/solvefigures.h"
+#include "window/solverecorder.h"
 #include "window/statuscounters.h"
 #include "window/toolbar.h"
 
@@ -186,6 +188,8 @@ void TForm1::createMenu()
     BestTimes1 = gameMenu->addAction(tr("&Best Times"));
     BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
     m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
+    m_figures = new SolveFigures(m_toolBar->bar());
+    m_recorder = new SolveRecorder(m_game->model(), this);
     m_optionsMenu = new OptionsMenu(gameMenu, settings::OptionStore::standardFolder(), this);
 
     gameMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
@@ -229,6 +233,8 @@ void TForm1::bindEvents()
     connect(m_records, &RecordKeeper::replayRequested, this, &TForm1::replay);
     connect(m_records, &RecordKeeper::copyRequested, this, &TForm1::copy);
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(m_recorder, &SolveRecorder::solveFinished, this, &TForm1::solveFinished);
+    connect(m_recorder, &SolveRecorder::solveFinished, this, &TForm1::setLastSolve);
 
     // Each pair's menu item and tool-bar button share one action, so they switch together.
     for (QAction *const betweenGames : {Load1, Exit1, Start1})
@@ -303,6 +309,7 @@ void TForm1::setSide(int side, bool cutPicture)
         return;
     endReplay();
     m_hint->cancel();
+    m_recorder->drop();
     const auto made = m_components.begin();
     m_components.erase(made, made + qsizetype(m_view->components().size()));
     m_game->setGrid(grid);
@@ -429,6 +436,7 @@ void TForm1::dropEvent(QDropEvent *event)
 void TForm1::closeEvent(QCloseEvent *event)
 {
     endReplay();
+    m_recorder->drop();
     m_records->ended(records::Outcome::Left);
     QMainWindow::closeEvent(event);
 }

@@ -30,6 +30,8 @@ class RecordKeeper;
 class ReplayClock;
 class ReplayController;
 class ReplayWindow;
+class SolveFigures;
+class SolveRecorder;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -71,6 +73,8 @@ public:
     void setReplayClock(ReplayClock *clock);
     // Whether the board shows a replay rather than the game.
     bool replaying() const;
+    // What logs every game move by move; tests give it their clock.
+    SolveRecorder *solveRecorder() const { return m_recorder; }
 
 public Q_SLOTS:
     // The solve just finished: Copy Last Solve copies it from now on.
@@ -83,6 +87,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Every cue asked for, whether or not it can be heard.
     void soundRequested(const QString &name);
+    // A game won by sliding or given up, move by move, as the records keep it.
+    void solveFinished(const game::SolveLog &log);
 
 protected:
     bool event(QEvent *event) override;
@@ -166,6 +172,8 @@ private:
     std::optional<BeforeReplay> m_beforeReplay;
     // What waits for the pictures cut for a new side (a photo's come later).
     std::function<void()> m_afterPictures;
+    SolveRecorder *m_recorder = nullptr;
+    SolveFigures *m_figures = nullptr;
     QString SoundDir; // the cues' folder, looked up at every activation
     WindowOnDemand<TAboutBox> AboutBox;
     WindowOnDemand<TForm2> Form2;

@@ -19,6 +19,8 @@
 #include "window/hintcontroller.h"
 #include "window/picturesource.h"
 #include "window/recordkeeper.h"
+#include "window/solvefigures.h"
+#include "window/solverecorder.h"
 #include "window/statuscounters.h"
 
 #include <QAction>
@@ -88,6 +90,7 @@ void TForm1::play(const game::ClickOutcome &outcome, const QString &refusal)
     if (outcome.slide) {
         // a hint searched on the board before this slide no longer fits it
         m_hint->cancel();
+        m_recorder->moved(outcome);
         AfterMove(outcome);
     } else if (outcome.cue)
         Sound(*outcome.cue); // the tile has no gap beside it
@@ -122,7 +125,10 @@ void TForm1::Check()
     const std::optional<game::Result> win = m_game->check();
     if (!win)
         return;
-    m_records->ended(records::Outcome::Won, played);
+    const std::optional<game::SolveLog> solve = m_recorder->finish(game::SolveEnd::Solved);
+    m_records->ended(records::Outcome::Won, played, solve);
+    if (solve)
+        m_figures->show(*solve);
     Sound(win->cue);
     showResult(*Form2, *win);
     m_view->setGapShown(true);
@@ -130,6 +136,9 @@ void TForm1::Check()
     m_client->cellsChanged();
     Form2->exec();
     m_game->winSeen();
+    // said once the result dialog, which a screen reader reads whole, has closed
+    if (solve)
+        m_client->announce(SolveFigures::spoken(*solve));
     m_records->tellNotice();
 }
 
@@ -145,6 +154,7 @@ void TForm1::Sound(game::Cue cue)
 void TForm1::beginPreview()
 {
     m_game->loaded();
+    m_recorder->drop();
     // a preview still running keeps its own end: the interval is already set
     Timer1->setInterval(gamerules::PreviewInterval);
     m_view->setGapShown(true);
@@ -155,6 +165,7 @@ void TForm1::Panel17Click()
 {
     endReplay();
     // not a win for the best times: the game counts as started only
+    m_recorder->drop();
     m_records->ended(records::Outcome::Completed);
     m_game->completeNow();
     m_view->resetTiles();
@@ -198,10 +209,12 @@ void TForm1::startGame(const std::optional<board::Board> &deal)
     // the game is played with the pictures it starts with
     m_pictures->cancelPhoto();
     m_counters->showStart();
+    m_figures->clear();
     if (deal)
         m_game->startOn(*deal);
     else
         m_game->start();
+    m_recorder->dealt(m_hint->solver());
     m_records->started(m_pictures->currentPicture(), !game::isSolvable(game().board()),
                        game().board().grid().side());
     m_view->showDeal(game().board());
@@ -221,7 +234,8 @@ void TForm1::GiveUp2Click()
     const game::Result result = m_game->giveUp();
     Sound(result.cue);
     showResult(*Form2, result);
-    m_records->ended(records::Outcome::GivenUp);
+    m_records->ended(records::Outcome::GivenUp, std::nullopt,
+                     m_recorder->finish(game::SolveEnd::GivenUp));
     // the clock goes on behind the dialog: the game runs until it closes
     Form2->exec();
     m_game->giveUpClosed();

@@ -84,8 +84,11 @@ RecordKeeper::RecordKeeper(QWidget *window)
 
 void RecordKeeper::started(const QString &picture, bool unsolvable, int side)
 {
-    m_unfinished =
-        records::GameEnd{picture, unsolvable, records::Outcome::Left, std::nullopt, side};
+    records::GameEnd game;
+    game.picture = picture;
+    game.unsolvableDeal = unsolvable;
+    game.side = side;
+    m_unfinished = std::move(game);
 }
 
 records::Win RecordKeeper::winSoFar(const game::GameModel &game) const
@@ -102,13 +105,15 @@ records::Win RecordKeeper::winSoFar(const game::GameModel &game) const
     return win;
 }
 
-void RecordKeeper::ended(records::Outcome outcome, std::optional<records::Win> win)
+void RecordKeeper::ended(records::Outcome outcome, std::optional<records::Win> win,
+                         std::optional<game::SolveLog> solve)
 {
     if (!m_unfinished)
         return;
     records::GameEnd game = *std::exchange(m_unfinished, std::nullopt);
     game.outcome = outcome;
     game.win = std::move(win);
+    game.solve = std::move(solve);
     const records::SaveResult saved = m_records.add(game);
     if (saved.failure == records::SaveFailure::None && game.win)
         m_latestWin = game.win;

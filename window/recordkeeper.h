@@ -25,8 +25,10 @@ public:
     void started(const QString &picture, bool unsolvable, int side);
     // The win the game played so far would be.
     records::Win winSoFar(const game::GameModel &game) const;
-    // The game being played ended so; nothing without one.
-    void ended(records::Outcome outcome, std::optional<records::Win> win = {});
+    // The game being played ended so (with its log when it was won or given up); nothing
+    // without one.
+    void ended(records::Outcome outcome, std::optional<records::Win> win = {},
+               std::optional<game::SolveLog> solve = {});
     // Tells of a records file set aside or a result not kept, once.
     void tellNotice(QWidget *over = nullptr);
     // Best Times of boards of this side, marking the wins on this picture.

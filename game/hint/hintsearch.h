@@ -50,6 +50,8 @@ public:
     void cancel();
     // A search runs, or its answer (or that it was dropped) is yet to come.
     bool searching() const { return m_searching; }
+    // The solver the searches share, with the tables it has read so far.
+    std::shared_ptr<solver::AnySizeSolver> solver() const { return m_solver; }
 
 Q_SIGNALS:
     void finished(const HintSearch::Answer &answer);
