@@ -169,7 +169,8 @@ void TestGameAids::gameMenuOrder()
                                  "Undo1|&Undo|Ctrl+Z", "BestTimes1|&Best Times|", "N4|-|",
                                  "BoardSize1|Board Si&ze|", "SlideWholeLines1|Slide Whole &Lines|",
                                  "PicturesOnEveryTile1|&Pictures on Every Tile|",
-                                 "SolvableDealsOnly1|Solvable &Deals Only|"}));
+                                 "SolvableDealsOnly1|Solvable &Deals Only|",
+                                 "AnimateSlides1|&Animate Slides|"}));
 }
 
 void TestGameAids::undoWalksBackToTheDeal_data()

@@ -484,6 +484,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden (%2).</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>Schieben a&amp;nimieren</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -484,6 +484,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>Les options n’ont pas pu être enregistrées dans %1 (%2).</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>Anim&amp;er les glissements</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

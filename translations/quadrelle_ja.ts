@@ -482,6 +482,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>設定を %1 に保存できませんでした (%2)。</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>スライドをアニメーション(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

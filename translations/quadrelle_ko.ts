@@ -482,6 +482,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>설정을 %1에 저장할 수 없습니다 (%2).</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>슬라이드 애니메이션(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

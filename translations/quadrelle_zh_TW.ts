@@ -482,6 +482,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>無法將選項儲存到 %1（%2）。</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>滑動動畫(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
