@@ -3,7 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPauseAnimation>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,10 +27,17 @@ public:
 
     static int ringWidth(int tileSize) { return std::max(4, tileSize / 12); }
 
+    void setOpacity(qreal opacity)
+    {
+        m_opacity = opacity;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        painter.setOpacity(m_opacity);
         const int ring = ringWidth(std::min(width(), height()));
         painter.setClipRegion(between(0, ring));
         painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::HighlightedText));
@@ -46,15 +53,25 @@ private:
         return QRegion(r.adjusted(outer, outer, -outer, -outer))
             .subtracted(QRegion(r.adjusted(inner, inner, -inner, -inner)));
     }
+
+    qreal m_opacity = 1;
 };
 
 } // namespace
 
 HintMark::HintMark(QObject *parent)
     : QObject(parent)
-    // on the animations' clock, so that it keeps time with the slide it follows
-    , m_moment(new QPauseAnimation(Duration, this))
+    , m_moment(new QVariantAnimation(this))
 {
+    m_moment->setDuration(Duration);
+    // whole for most of the moment, then fading out
+    m_moment->setKeyValueAt(0, 1.0);
+    m_moment->setKeyValueAt(0.75, 1.0);
+    m_moment->setKeyValueAt(1, 0.0);
+    connect(m_moment, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (auto *const frame = static_cast<TileFrame *>(m_frame.data()))
+            frame->setOpacity(value.toReal());
+    });
     connect(m_moment, &QAbstractAnimation::finished, this, &HintMark::clear);
 }
 

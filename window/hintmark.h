@@ -4,12 +4,12 @@
 #include <QObject>
 #include <QPointer>
 
-class QPauseAnimation;
+class QVariantAnimation;
 class QWidget;
 
 // The tile a hint slid, framed for a moment, so the player sees what moved without
 // comparing the whole board. The frame lies on the tile's panel, above its number and
-// picture, and so travels with it while the slide glides.
+// picture, and so travels with it while the slide glides; it fades at the end.
 class HintMark : public QObject {
     Q_OBJECT
 public:
@@ -25,5 +25,7 @@ public:
 
 private:
     QPointer<QWidget> m_frame; // the panel may go with its board, and the frame with it
-    QPauseAnimation *m_moment;
+    // On the animations' clock, as the slide it follows is: a timer of its own would
+    // keep other time.
+    QVariantAnimation *m_moment;
 };
