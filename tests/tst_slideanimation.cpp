@@ -465,6 +465,12 @@ void TestSlideAnimation::inputMidGlideFinishesIt()
         clickTile(form(), tileFor(form().boardState(), Direction::Right));
         // it was read on the cell it glides to, so it slid back to where it came from
         QCOMPARE(form().moves(), std::int16_t(2));
+    } else if (next == Input::Hint) {
+        // at once, not only when the answer comes
+        choose(form(), "Hint1");
+        QCOMPARE(ended.size(), 1);
+        expectPlaced();
+        QTRY_VERIFY_WITH_TIMEOUT(form().moves() == 2, 30000);
     } else {
         input(next);
     }
