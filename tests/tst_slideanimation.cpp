@@ -534,8 +534,13 @@ void TestSlideAnimation::hintMarksTheTileItMoved()
     QFETCH(bool, pictures);
     QFETCH(Colours, colours);
     QFETCH(bool, animated);
-    if (colours != Colours::Desktop)
+    if (colours != Colours::Desktop) {
+        // the desktop's scheme, as the game starts in it
         QApplication::setPalette(highContrast(colours == Colours::HighContrastDark));
+        m_program.reset();
+        m_program = std::make_unique<ProgramFixture>();
+        QVERIFY(m_program->start());
+    }
     setOption("AnimateSlides1", animated);
     setOption("PicturesOnEveryTile1", pictures);
     choose(form(), QByteArray("Size" + QByteArray::number(side)).constData());

@@ -110,9 +110,9 @@ TForm1::TForm1(QWidget *parent)
     setCentralWidget(m_client);
 
     m_view = new BoardView(m_client);
+    own(m_components, m_view->components());
     m_slides = new SlideAnimation(this);
     m_hintMark = new HintMark(this);
-    own(m_components, m_view->components());
     m_counters = new StatusCounters(m_client);
     own(m_components, m_counters->components());
     MediaPlayer1 = new MediaPlayer(this);
