@@ -12,6 +12,7 @@ struct Options {
     bool slideWholeLines = false;     // a click in the gap's row or column slides the line
     bool picturesOnEveryTile = false; // not only on the tiles at home
     bool solvableDealsOnly = false;
+    bool animateSlides = false; // a slid tile glides to its new cell instead of jumping
 
     friend bool operator==(const Options &, const Options &) = default;
 };

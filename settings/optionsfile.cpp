@@ -23,6 +23,7 @@ constexpr Switch Switches[] = {
     {"slideWholeLines", &Options::slideWholeLines},
     {"picturesOnEveryTile", &Options::picturesOnEveryTile},
     {"solvableDealsOnly", &Options::solvableDealsOnly},
+    {"animateSlides", &Options::animateSlides},
 };
 
 ReadResult bad()

@@ -10,7 +10,7 @@
 // The settings file: one JSON object, described in docs/settings-format.md.
 namespace settings {
 
-// Four options take a hundred bytes; anything much larger is no settings file.
+// Five options take a hundred bytes; anything much larger is no settings file.
 inline constexpr qsizetype MaxFileSize = 64 * 1024;
 
 enum class FileState {

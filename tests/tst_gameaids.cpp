@@ -134,13 +134,14 @@ void TestGameAids::gameMenuOrder()
                              item->isSeparator() ? QStringLiteral("-") : item->text(),
                              item->shortcut().toString()}
                      .join(u'|');
-    QCOMPARE(items, (QStringList{"Start1|&Start|", "GiveUp2|&Give Up|", "N2|-|",
-                                 "Comment1|&Comment|", "N3|-|", "Hint1|&Hint|Ctrl+H",
-                                 "Undo1|&Undo|Ctrl+Z", "BestTimes1|&Best Times|", "N4|-|",
-                                 "BoardSize1|Board Si&ze|", "SlideWholeLines1|Slide Whole &Lines|",
-                                 "PicturesOnEveryTile1|&Pictures on Every Tile|",
-                                 "SolvableDealsOnly1|Solvable &Deals Only|", "N5|-|",
-                                 "CopySolve1|C&opy Last Solve|", "PasteSolve1|Pas&te Solve|"}));
+    QCOMPARE(
+        items,
+        (QStringList{"Start1|&Start|", "GiveUp2|&Give Up|", "N2|-|", "Comment1|&Comment|", "N3|-|",
+                     "Hint1|&Hint|Ctrl+H", "Undo1|&Undo|Ctrl+Z", "BestTimes1|&Best Times|", "N4|-|",
+                     "BoardSize1|Board Si&ze|", "SlideWholeLines1|Slide Whole &Lines|",
+                     "PicturesOnEveryTile1|&Pictures on Every Tile|",
+                     "SolvableDealsOnly1|Solvable &Deals Only|", "AnimateSlides1|&Animate Slides|",
+                     "N5|-|", "CopySolve1|C&opy Last Solve|", "PasteSolve1|Pas&te Solve|"}));
 }
 
 void TestGameAids::undoWalksBackToTheDeal_data()

@@ -35,7 +35,7 @@ Options withSide(int side)
     return options;
 }
 
-const Options Everything{7, true, true, true};
+const Options Everything{7, true, true, true, true};
 
 } // namespace
 
@@ -80,11 +80,14 @@ void TestOptionStore::reads_data()
     QTest::newRow("empty object: every default")
         << QByteArray("{}") << FileState::Readable << defaults;
     QTest::newRow("every option") << QByteArray(R"({"boardSide": 7, "slideWholeLines": true,
-            "picturesOnEveryTile": true, "solvableDealsOnly": true})")
+            "picturesOnEveryTile": true, "solvableDealsOnly": true, "animateSlides": true})")
                                   << FileState::Readable << Everything;
     QTest::newRow("some options, the others default")
         << QByteArray(R"({"boardSide": 10, "solvableDealsOnly": true})") << FileState::Readable
         << Options{10, false, false, true};
+    QTest::newRow("animation alone")
+        << QByteArray(R"({"animateSlides": true})") << FileState::Readable
+        << Options{4, false, false, false, true};
     QTest::newRow("smallest side")
         << QByteArray(R"({"boardSide": 3})") << FileState::Readable << withSide(3);
     QTest::newRow("extra keys")
@@ -105,6 +108,7 @@ void TestOptionStore::reads_data()
         {"switch as a number", R"({"boardSide": 5, "slideWholeLines": 1})"},
         {"switch as text", R"({"picturesOnEveryTile": "true"})"},
         {"switch as an array", R"({"solvableDealsOnly": [true]})"},
+        {"switch null", R"({"animateSlides": null})"},
     };
     for (const auto &each : wrong)
         QTest::newRow(each.row) << QByteArray(each.json) << FileState::Bad << defaults;
@@ -151,7 +155,8 @@ void TestOptionStore::reads()
 void TestOptionStore::roundTrip()
 {
     for (const Options &options :
-         {Options{}, Everything, Options{3, false, true, false}, Options{10, true, false, true}}) {
+         {Options{}, Everything, Options{3, false, true, false}, Options{10, true, false, true},
+          Options{5, false, false, false, true}}) {
         const auto read = settings::fromJson(settings::toJson(options));
         QCOMPARE(read.state, FileState::Readable);
         QCOMPARE(read.options, options);

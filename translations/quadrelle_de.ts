@@ -698,6 +698,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>Lösung &amp;einfügen</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>Schieben a&amp;nimieren</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

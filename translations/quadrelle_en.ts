@@ -698,6 +698,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>Pas&amp;te Solve</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>&amp;Animate Slides</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -698,6 +698,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>Co&amp;ller une résolution</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>Anim&amp;er les glissements</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -698,6 +698,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>Incolla soluzio&amp;ne</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>Ani&amp;ma gli spostamenti</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

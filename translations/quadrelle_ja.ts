@@ -692,6 +692,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>解答を貼り付け(&amp;T)</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>スライドをアニメーション(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -692,6 +692,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>풀이 붙여넣기(&amp;T)</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>슬라이드 애니메이션(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

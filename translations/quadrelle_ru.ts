@@ -704,6 +704,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>&amp;Вставить решение</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>Ани&amp;мировать сдвиги</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -692,6 +692,10 @@
         <extracomment>Reads a solve&apos;s line from the clipboard, to replay it or play its deal.</extracomment>
         <translation>粘贴解法(&amp;T)</translation>
     </message>
+    <message>
+        <source>&amp;Animate Slides</source>
+        <translation>滑动动画(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

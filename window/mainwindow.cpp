@@ -18,11 +18,13 @@
 #include "window/boardgeometry.h"
 #include "window/boardview.h"
 #include "window/hintcontroller.h"
+#include "window/hintmark.h"
 #include "window/optionsmenu.h"
 #include "window/picturesource.h"
 #include "window/recordkeeper.h"
 #include "window/replaycontroller.h"
 #include "window/replaywindow.h"
+#include "window/slideanimation.h"
 #include "window/solvefigures.h"
 #include "window/solverecorder.h"
 #include "window/statuscounters.h"
@@ -113,6 +115,8 @@ TForm1::TForm1(QWidget *parent)
 
     m_view = new BoardView(m_client);
     own(m_components, m_view->components());
+    m_slides = new SlideAnimation(this);
+    m_hintMark = new HintMark(this);
     m_counters = new StatusCounters(m_client);
     own(m_components, m_counters->components());
     MediaPlayer1 = new MediaPlayer(this);
@@ -213,6 +217,7 @@ void TForm1::bindEvents()
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(Hint1, &QAction::triggered, this, [this] {
         endReplay();
+        settleBoard();
         if (!playing())
             return;
         m_game->hintRequested();
@@ -220,6 +225,7 @@ void TForm1::bindEvents()
     });
     connect(Undo1, &QAction::triggered, this, [this] {
         endReplay();
+        settleBoard();
         play(m_game->undo(), BoardSentences::nothingToUndo());
     });
     connect(BestTimes1, &QAction::triggered, this, [this] {
@@ -258,7 +264,13 @@ void TForm1::bindEvents()
             cell.gap ? QString() : BoardSentences::pictureState(m_view->showsPicture(cell.tile))};
     });
     m_client->setCountersReader([this] { return m_counters->spoken(); });
-    connect(m_hint, &HintController::slideFound, this, &TForm1::Changepos);
+    connect(m_hint, &HintController::slideFound, this, [this](std::uint8_t p) {
+        settleBoard();
+        // marked first, as the slide's win test may hold the window in the result dialog
+        m_hintMark->mark(m_view->panel(game().board()[p]));
+        Changepos(p);
+    });
+    connect(m_slides, &SlideAnimation::finished, this, &TForm1::placeFromBoard);
     connect(m_hint, &HintController::movesLeftChanged, this, [this](const QString &text) {
         m_client->setAccessibleDescription(text);
         Hint1->setStatusTip(text);
@@ -274,6 +286,7 @@ void TForm1::bindEvents()
     connect(m_pictures, &PictureSource::photoChosen, this,
             [this](const std::vector<std::optional<QImage>> &tiles, int ratio) {
                 endReplay();
+                settleBoard();
                 m_game->resetBoard();
                 m_view->resetTiles();
                 m_view->showPictures(tiles, ratio);
@@ -292,6 +305,7 @@ void TForm1::bindOptions()
     m_game->setLineSlides(kept.slideWholeLines);
     m_game->setSolvableDealsOnly(kept.solvableDealsOnly);
     m_view->setPicturesOnEveryTile(kept.picturesOnEveryTile);
+    m_slides->setEnabled(kept.animateSlides);
     connect(m_optionsMenu, &OptionsMenu::sideChosen, this,
             [this](int side) { setSide(side, true); });
     connect(m_optionsMenu, &OptionsMenu::slideWholeLinesChanged, m_game,
@@ -300,6 +314,10 @@ void TForm1::bindOptions()
             &GameController::setSolvableDealsOnly);
     connect(m_optionsMenu, &OptionsMenu::picturesOnEveryTileChanged, this,
             &TForm1::setPicturesOnEveryTile);
+    connect(m_optionsMenu, &OptionsMenu::animateSlidesChanged, this, [this](bool on) {
+        settleBoard();
+        m_slides->setEnabled(on);
+    });
 }
 
 void TForm1::setSide(int side, bool cutPicture)
@@ -308,6 +326,7 @@ void TForm1::setSide(int side, bool cutPicture)
     if (grid == m_client->grid())
         return;
     endReplay();
+    settleBoard();
     m_hint->cancel();
     m_recorder->drop();
     const auto made = m_components.begin();
@@ -394,12 +413,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers shift = modifiers & ~Qt::KeypadModifier;
         if (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier) {
             if (const auto direction = directionOfKey(key->key())) {
+                settleBoard();
                 play(m_game->slide(*direction), BoardSentences::nothingToSlide(*direction));
                 return true;
             }
         } else if (shift == Qt::ShiftModifier && game().lineSlides()) {
             // Shift pushes the whole line from the board's edge
             if (const auto direction = directionOfKey(key->key())) {
+                settleBoard();
                 play(m_game->slideToEdge(*direction), BoardSentences::nothingToSlide(*direction));
                 return true;
             }
@@ -437,6 +458,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     endReplay();
     m_recorder->drop();
+    settleBoard();
     m_records->ended(records::Outcome::Left);
     QMainWindow::closeEvent(event);
 }

@@ -18,6 +18,7 @@
 
 class BoardClient;
 class HintController;
+class HintMark;
 class Image;
 class Label;
 class MediaPlayer;
@@ -32,6 +33,7 @@ class ReplayController;
 class ReplayWindow;
 class SolveFigures;
 class SolveRecorder;
+class SlideAnimation;
 class TAboutBox;
 class TForm2;
 class TForm3;
@@ -109,6 +111,10 @@ private:
     std::uint8_t Where(int tile) const;
     void PanelClick(int number); // tile number 1..15, by its panel, label or picture
     void Changepos(std::uint8_t p);
+    // What comes first of every input: a slide still gliding ends, and the hint's mark goes.
+    void settleBoard();
+    // Every tile's panel on the cell the board has it on.
+    void placeFromBoard();
     // A board of this side, its tiles made afresh, no game; the picture is cut again
     // when cutPicture (at start-up the first Setpanel reads it).
     void setSide(int side, bool cutPicture);
@@ -155,6 +161,8 @@ private:
     QAction *Hint1 = nullptr, *Undo1 = nullptr, *BestTimes1 = nullptr;
     QAction *CopySolve1 = nullptr, *PasteSolve1 = nullptr;
     HintController *m_hint = nullptr;
+    HintMark *m_hintMark = nullptr;
+    SlideAnimation *m_slides = nullptr;
     OptionsMenu *m_optionsMenu = nullptr;
     WindowTimer *Timer1 = nullptr;
     PictureSource *m_pictures = nullptr;

@@ -13,12 +13,15 @@
 #include "sound/mediaplayer.h"
 #include "startup/datafolders.h"
 #include "widgets/label.h"
+#include "widgets/panel.h"
 #include "widgets/windowtimer.h"
 #include "window/boardview.h"
 #include "window/gamewords.h"
 #include "window/hintcontroller.h"
+#include "window/hintmark.h"
 #include "window/picturesource.h"
 #include "window/recordkeeper.h"
+#include "window/slideanimation.h"
 #include "window/solvefigures.h"
 #include "window/solverecorder.h"
 #include "window/statuscounters.h"
@@ -57,6 +60,7 @@ void TForm1::FormActivate()
 
 void TForm1::Setpanel()
 {
+    settleBoard();
     m_game->resetBoard();
     m_view->resetTiles();
     const int ratio = m_view->pictureRatio();
@@ -69,10 +73,12 @@ std::uint8_t TForm1::Where(int tile) const
     return std::uint8_t(m_view->cellOf(tile));
 }
 
+// The panel's cell is read once a glide has put it there.
 void TForm1::PanelClick(int number)
 {
     if (replaying())
         return;
+    settleBoard();
     Changepos(Where(number - 1));
 }
 
@@ -105,14 +111,33 @@ void TForm1::play(const game::ClickOutcome &outcome, const QString &refusal)
     Check();
 }
 
-// The slid tiles and the gap are placed from the board; the one cue starts before the
-// tiles' pictures change.
+void TForm1::settleBoard()
+{
+    m_slides->finish();
+    m_hintMark->clear();
+}
+
+// A glide is drawing only: once it ends, the board says where every panel stands.
+void TForm1::placeFromBoard()
+{
+    const board::Board &board = game().board();
+    for (int p = 0; p < board.grid().cellCount(); ++p)
+        m_view->placeTile(board[std::size_t(p)], p);
+}
+
+// The slid tiles and the gap are placed from the board, and the slid ones glide there
+// when slides are animated; the one cue starts before the tiles' pictures change.
 void TForm1::AfterMove(const game::ClickOutcome &outcome)
 {
-    for (const game::TileSlide &moved : outcome.slides)
+    std::vector<SlideAnimation::Glide> glides;
+    for (const game::TileSlide &moved : outcome.slides) {
+        QWidget *const panel = m_view->panel(moved.slide.tile);
+        glides.push_back({panel, panel->pos()});
         m_view->placeTile(moved.slide.tile, moved.slide.to);
+    }
     // the gap stands where the clicked tile stood
     m_view->placeTile(game().board().grid().gapTile(), outcome.slide->from);
+    m_slides->glide(glides);
     Sound(*outcome.cue);
     for (const game::TileSlide &moved : outcome.slides)
         m_view->setPictureShown(moved.slide.tile, moved.pictureShown);
@@ -164,6 +189,7 @@ void TForm1::beginPreview()
 void TForm1::Panel17Click()
 {
     endReplay();
+    settleBoard();
     // not a win for the best times: the game counts as started only
     m_recorder->drop();
     m_records->ended(records::Outcome::Completed);
@@ -188,6 +214,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::Load1Click()
 {
+    settleBoard();
     m_pictures->choose();
 }
 
@@ -205,6 +232,7 @@ void TForm1::startGame(const std::optional<board::Board> &deal)
 {
     endReplay();
     m_afterPictures = {};
+    settleBoard();
     m_hint->cancel();
     // the game is played with the pictures it starts with
     m_pictures->cancelPhoto();
@@ -230,6 +258,7 @@ void TForm1::startGame(const std::optional<board::Board> &deal)
 void TForm1::GiveUp2Click()
 {
     endReplay();
+    settleBoard();
     m_hint->cancel();
     const game::Result result = m_game->giveUp();
     Sound(result.cue);

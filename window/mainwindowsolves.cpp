@@ -115,8 +115,10 @@ void TForm1::bindReplay()
 
 void TForm1::beginReplay(game::Replay replay)
 {
-    // a hint found for the game's board must not slide a tile of it meanwhile
+    // a hint found for the game's board must not slide a tile of it meanwhile, and the
+    // board's last glide ends before its panels are taken over
     m_hint->cancel();
+    settleBoard();
     if (!m_replayWindow) {
         m_replayWindow = new ReplayWindow(this);
         connect(m_replayWindow, &ReplayWindow::pauseToggled, m_replay,

@@ -75,6 +75,10 @@ OptionsMenu::OptionsMenu(QMenu *menu, const QString &folder, QWidget *window)
                   kept.solvableDealsOnly),
         &QAction::toggled, this,
         switchOf(&settings::Options::solvableDealsOnly, &OptionsMenu::solvableDealsOnlyChanged));
+    connect(addSwitch(menu, QStringLiteral("AnimateSlides1"),
+                      QCoreApplication::translate("TForm1", "&Animate Slides"), kept.animateSlides),
+            &QAction::toggled, this,
+            switchOf(&settings::Options::animateSlides, &OptionsMenu::animateSlidesChanged));
 }
 
 QAction *OptionsMenu::addSwitch(QMenu *menu, const QString &name, const QString &text, bool on)

@@ -11,7 +11,7 @@ class QAction;
 class QMenu;
 class QWidget;
 
-// The Game menu's choices kept from game to game: the Board Size submenu and three
+// The Game menu's choices kept from game to game: the Board Size submenu and four
 // switches. They start as the options file has them and each change the player makes
 // is written at once; the window is told what changed.
 class OptionsMenu : public QObject {
@@ -29,6 +29,7 @@ Q_SIGNALS:
     void slideWholeLinesChanged(bool on);
     void picturesOnEveryTileChanged(bool on);
     void solvableDealsOnlyChanged(bool on);
+    void animateSlidesChanged(bool on);
 
 private:
     QAction *addSwitch(QMenu *menu, const QString &name, const QString &text, bool on);
