@@ -3,6 +3,8 @@
 
 #include "grid/squaregrid.h"
 
+#include <QSize>
+
 // The choices a player makes once and keeps from game to game. Each is off, and the
 // board 4 x 4, until the player says otherwise: the game as it always was.
 namespace settings {
@@ -12,6 +14,10 @@ struct Options {
     bool slideWholeLines = false;     // a click in the gap's row or column slides the line
     bool picturesOnEveryTile = false; // not only on the tiles at home
     bool solvableDealsOnly = false;
+    // The main window as the player left it: the size of its client area (under the
+    // menu bar) while not maximised, empty for the first size, and whether maximised.
+    QSize windowSize = {};
+    bool windowMaximized = false;
 
     friend bool operator==(const Options &, const Options &) = default;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 class BoardClient;
+class BoardSurround;
 class BoardView;
 class HintController;
 class Image;
@@ -21,6 +22,7 @@ class OptionsMenu;
 class Panel;
 class PictureSource;
 class QAction;
+class QTimer;
 class RecordKeeper;
 class StatusCounters;
 class TAboutBox;
@@ -76,6 +78,12 @@ private:
     void createMenu();
     void bindEvents();
     void bindOptions();
+    // The window at the size the options keep; the bars, the board and its surround
+    // fitted to the client area; the size kept again.
+    void restoreSize();
+    void layOut();
+    void resamplePictures();
+    void keepSize();
 
     // Named operations and handlers of the window.
     void FormCreate();
@@ -107,6 +115,9 @@ private:
     GameController *m_game;
     BoardClient *m_client;
     BoardView *m_view = nullptr;
+    BoardSurround *m_surround = nullptr;
+    // a resize settles before the pictures are read again for the tiles' new size
+    QTimer *m_resizeSettled = nullptr;
     StatusCounters *m_counters = nullptr;
     MediaPlayer *MediaPlayer1 = nullptr;
     ToolBar *m_toolBar = nullptr;

@@ -4,6 +4,7 @@
 #include "game/gamerules.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <cstdint>
 
@@ -22,6 +23,9 @@ public:
     // The strip, then the move counter and the clock.
     QObjectList components() const;
     Panel *strip() const { return Panel17; }
+    // The strip at this place in the client area, its two fields sharing its width as
+    // they do at the window's first size.
+    void setGeometry(const QRect &strip);
     // Both counters as a screen reader tells them.
     QString spoken() const;
 
