@@ -34,16 +34,6 @@ inline constexpr QSize FirstClientSize(BoardArea,
                                        ToolBarHeight + BoardArea + LineWidth + StatusBarHeight);
 inline constexpr QRect FirstBoard(0, ToolBarHeight, BoardArea, BoardArea);
 
-// The largest square that fits between the bars of a client area of this size,
-// centred in what is left; never smaller than two pixels a cell.
-constexpr QRect boardRect(QSize client)
-{
-    const int room = client.height() - ToolBarHeight - StatusBarHeight - LineWidth;
-    const int side = std::max(std::min(client.width(), room), 2 * grid::SquareGrid::MaxSide);
-    return {(client.width() - side) / 2, ToolBarHeight + std::max(0, room - side) / 2, side, side};
-}
-static_assert(boardRect(FirstClientSize) == FirstBoard);
-
 // A tile's side on a board of this grid in a square of this side.
 constexpr int tileSize(const grid::SquareGrid &grid, int boardSide = BoardArea)
 {
@@ -60,6 +50,21 @@ constexpr int inset(const grid::SquareGrid &grid, int boardSide = BoardArea)
     return (boardSide - grid.side() * pitch(grid, boardSide) + LineWidth) / 2;
 }
 static_assert(tileSize(grid::Standard) == TileSize && inset(grid::Standard) == 0);
+
+// The largest square that fits between the bars of a client area of this size (never
+// smaller than two pixels a cell), placed so that its whole tiles are centred in the
+// room left to them.
+constexpr QRect boardRect(QSize client, const grid::SquareGrid &grid = grid::Standard)
+{
+    const int room = client.height() - ToolBarHeight - StatusBarHeight - LineWidth;
+    const int side = std::max(std::min(client.width(), room), 2 * grid::SquareGrid::MaxSide);
+    const int tiles = grid.side() * pitch(grid, side) - LineWidth;
+    const int left = (client.width() - tiles) / 2 - inset(grid, side);
+    const int top = ToolBarHeight + (std::max(room, side) - tiles) / 2 - inset(grid, side);
+    return {left, top, side, side};
+}
+static_assert(boardRect(FirstClientSize) == FirstBoard);
+static_assert(boardRect(FirstClientSize, grid::SquareGrid(10)) == FirstBoard);
 
 // The cell at position p of grid on the board in this square: the one computation of
 // where a tile stands, for the view and for anything that moves tiles between cells.

@@ -297,6 +297,7 @@ void TForm1::setSide(int side, bool cutPicture)
     const QObjectList tiles = m_view->components();
     m_components.insert(m_components.begin(), tiles.cbegin(), tiles.cend());
     m_client->setGrid(grid);
+    layOut();
     m_pictures->setGrid(grid);
     if (cutPicture)
         m_pictures->cutAgain();
@@ -332,7 +333,7 @@ void TForm1::layOut()
     m_toolBar->bar()->setGeometry(0, 0, size.width(), boardgeometry::ToolBarHeight);
     const int statusTop = size.height() - boardgeometry::StatusBarHeight;
     m_counters->setGeometry({0, statusTop, size.width(), boardgeometry::StatusBarHeight});
-    const QRect board = boardgeometry::boardRect(size);
+    const QRect board = boardgeometry::boardRect(size, m_view->grid());
     const QRect room(0, boardgeometry::ToolBarHeight, size.width(),
                      statusTop - boardgeometry::ToolBarHeight);
     m_surround->setBoard(room, board);
