@@ -148,6 +148,12 @@ QStringList textProblems(TForm1 &form)
         problems << QStringLiteral("the counters overlap");
     for (int t = 0; t < clientOf(form)->grid().cellCount(); ++t) {
         const Label *number = form.tileLabel(t);
+        // drawn for the tile's size: a third of it, as on the first board
+        if (number->font().pixelSize() < form.tilePanel(t)->width() / 4)
+            problems << QStringLiteral("number %1 of %2 pixels on a tile of %3")
+                            .arg(number->text())
+                            .arg(number->font().pixelSize())
+                            .arg(form.tilePanel(t)->width());
         const QRect inTile(number->pos(), number->size());
         if (!fits(number->font(), number->text(), inTile, int(number->alignment())) ||
             !form.tilePanel(t)->rect().contains(inTile))
