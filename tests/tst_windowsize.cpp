@@ -209,6 +209,7 @@ private Q_SLOTS:
     void photoReadAgainForTheSize();
     void sizeKeptForTheNextWindow_data();
     void sizeKeptForTheNextWindow();
+    void maximizedKeepsItsNormalSize();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -430,6 +431,31 @@ void TestWindowSize::sizeKeptForTheNextWindow()
     // the options beside a bad size are kept
     if (written.contains("boardSide"))
         QCOMPARE(clientOf(form())->grid().side(), 5);
+}
+
+// A window kept maximised opens maximised, its board as large as the screen lets it;
+// closed so, it keeps the size it had before, and that it was maximised.
+void TestWindowSize::maximizedKeepsItsNormalSize()
+{
+    QVERIFY(QDir().mkpath(settings::OptionStore::standardFolder()));
+    {
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"windowWidth": 330, "windowHeight": 390, "windowMaximized": true})");
+    }
+    restart();
+    // a screen too small for it (offscreen at twice the pixels) keeps the first size
+    const QSize room = form().screen()->availableGeometry().size();
+    const bool fits = room.width() >= 330 && room.height() >= 390 + form().menuBar()->height();
+    QTRY_VERIFY(form().isMaximized());
+    const QSize client = form().centralWidget()->size();
+    QVERIFY2(client.width() > 330 || client.height() > 390,
+             qPrintable(QStringLiteral("%1 x %2").arg(client.width()).arg(client.height())));
+    QVERIFY(boardProblems(form(), client).isEmpty());
+    trigger(form(), "Exit1");
+    const settings::ReadResult kept = settings::readFile(settingsFile());
+    QCOMPARE(kept.options.windowSize, fits ? QSize(330, 390) : QSize());
+    QVERIFY(kept.options.windowMaximized);
 }
 
 QTEST_MAIN(TestWindowSize)

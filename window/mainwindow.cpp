@@ -353,7 +353,7 @@ void TForm1::resamplePictures()
 // geometry; the first size is kept as none.
 void TForm1::keepSize()
 {
-    const int menuBarHeight = size().height() - m_client->height();
+    const int menuBarHeight = m_client->y();
     QSize normal = m_client->size();
     if (isMaximized()) {
         const QRect geometry = normalGeometry();
