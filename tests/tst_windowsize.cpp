@@ -258,7 +258,10 @@ void TestWindowSize::boardAndTextsFitEverySize_data()
                 const QSize full = screen / factor - QSize(0, 30);
                 if (full.width() < FirstClient.width() || full.height() < FirstClient.height())
                     continue;
-                for (const int side : {3, 4, 10}) {
+                // every side under C; the smallest, the standard and the largest in each language
+                const QList<int> sides =
+                    language.isEmpty() ? QList<int>{3, 4, 5, 6, 7, 8, 9, 10} : QList<int>{3, 4, 10};
+                for (const int side : sides) {
                     const QString name =
                         QStringLiteral("%1 %2 dpi %3x%4 side %5")
                             .arg(language.isEmpty() ? QStringLiteral("C") : language)
