@@ -13,6 +13,9 @@ namespace settings {
 namespace {
 
 const QString SideKey = QStringLiteral("boardSide");
+const QString WidthKey = QStringLiteral("windowWidth");
+const QString HeightKey = QStringLiteral("windowHeight");
+const QString MaximizedKey = QStringLiteral("windowMaximized");
 
 // The switches, each a key of its own.
 struct Switch {
@@ -32,13 +35,31 @@ ReadResult bad()
 }
 
 // A side a board can have, as a whole number: "5", 4.5 or 11 is none.
-std::optional<int> side(const QJsonValue &value)
+std::optional<int> wholeNumber(const QJsonValue &value, int least, int most)
 {
     const double number = value.toDouble();
-    if (!value.isDouble() || std::floor(number) != number || number < grid::SquareGrid::MinSide ||
-        number > grid::SquareGrid::MaxSide)
+    if (!value.isDouble() || std::floor(number) != number || number < least || number > most)
         return std::nullopt;
     return int(number);
+}
+
+std::optional<int> side(const QJsonValue &value)
+{
+    return wholeNumber(value, grid::SquareGrid::MinSide, grid::SquareGrid::MaxSide);
+}
+
+// The window's size is no choice the player sees in a menu: a size that cannot be used
+// leaves the first size, and the options with it are kept.
+void readWindow(QJsonObject &object, Options &options)
+{
+    const QJsonValue width = object.take(WidthKey);
+    const QJsonValue height = object.take(HeightKey);
+    const QJsonValue maximized = object.take(MaximizedKey);
+    const auto w = wholeNumber(width, 1, MaxWindowSide);
+    const auto h = wholeNumber(height, 1, MaxWindowSide);
+    if (w && h)
+        options.windowSize = QSize(*w, *h);
+    options.windowMaximized = maximized.toBool(false);
 }
 
 } // namespace
@@ -49,6 +70,12 @@ QByteArray toJson(const Options &options, const QJsonObject &unknown)
     object.insert(SideKey, options.side);
     for (const Switch &each : Switches)
         object.insert(QLatin1String(each.key), options.*each.value);
+    if (options.windowSize.isValid()) {
+        object.insert(WidthKey, options.windowSize.width());
+        object.insert(HeightKey, options.windowSize.height());
+    }
+    if (options.windowMaximized)
+        object.insert(MaximizedKey, true);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -76,6 +103,7 @@ ReadResult fromJson(const QByteArray &json)
             return bad();
         result.options.*each.value = value.toBool();
     }
+    readWindow(result.unknown, result.options);
     return result;
 }
 

@@ -10,8 +10,10 @@
 // The settings file: one JSON object, described in docs/settings-format.md.
 namespace settings {
 
-// Five options take a hundred bytes; anything much larger is no settings file.
+// The options take two hundred bytes; anything much larger is no settings file.
 inline constexpr qsizetype MaxFileSize = 64 * 1024;
+// A window's side beyond this is no size a screen shows.
+inline constexpr int MaxWindowSide = 16384;
 
 enum class FileState {
     Missing,  // no file yet: the defaults

@@ -309,15 +309,22 @@ void TestMainWindow::barsFollowTheEdgesWhenResized()
     QVERIFY(windows);
     TForm1 &form = windows->form1();
     const int menuHeight = form.height() - 386;
-    for (const QSize client : {QSize(500, 600), QSize(200, 150)}) {
-        form.resize(client.width(), client.height() + menuHeight);
-        QTRY_COMPARE(form.centralWidget()->size(), client);
+    // asked for, got (a window is never smaller than its first size), the first tile's
+    // corner and the last tile's
+    struct Case {
+        QSize asked, client;
+        QPoint first, last;
+    };
+    for (const Case &c : {Case{{500, 600}, {500, 600}, {0, 51}, {375, 426}},
+                          Case{{200, 150}, {323, 386}, {0, 32}, {243, 275}}}) {
+        form.resize(c.asked.width(), c.asked.height() + menuHeight);
+        QTRY_COMPARE(form.centralWidget()->size(), c.client);
         QCOMPARE(form.findChild<Panel *>(QStringLiteral("Panel18"))->geometry(),
-                 QRect(0, 0, client.width(), 32));
+                 QRect(0, 0, c.client.width(), 32));
         QCOMPARE(form.findChild<Panel *>(QStringLiteral("Panel17"))->geometry(),
-                 QRect(0, client.height() - 30, client.width(), 30));
-        QCOMPARE(form.tilePanel(0)->pos(), QPoint(0, 32));
-        QCOMPARE(form.tilePanel(15)->pos(), QPoint(243, 275));
+                 QRect(0, c.client.height() - 30, c.client.width(), 30));
+        QCOMPARE(form.tilePanel(0)->pos(), c.first);
+        QCOMPARE(form.tilePanel(15)->pos(), c.last);
     }
 }
 

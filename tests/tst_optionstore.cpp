@@ -37,6 +37,14 @@ Options withSide(int side)
 
 const Options Everything{7, true, true, true, true};
 
+Options withWindow(QSize size, bool maximized, int side = 4)
+{
+    Options options = withSide(side);
+    options.windowSize = size;
+    options.windowMaximized = maximized;
+    return options;
+}
+
 } // namespace
 
 class TestOptionStore : public QObject {
@@ -93,6 +101,28 @@ void TestOptionStore::reads_data()
     QTest::newRow("extra keys")
         << QByteArray(R"({"theme": "dark", "boardSide": 6, "sound": {"volume": 3}})")
         << FileState::Readable << withSide(6);
+    QTest::newRow("window size")
+        << QByteArray(R"({"windowWidth": 800, "windowHeight": 600, "windowMaximized": true})")
+        << FileState::Readable << withWindow({800, 600}, true);
+    // a window size that cannot be used is the first size, and spoils nothing else
+    const struct {
+        const char *row;
+        const char *json;
+    } badWindow[] = {
+        {"window width only", R"({"boardSide": 5, "windowWidth": 800})"},
+        {"window width a fraction",
+         R"({"boardSide": 5, "windowWidth": 800.5, "windowHeight": 600})"},
+        {"window height as text", R"({"boardSide": 5, "windowWidth": 800, "windowHeight": "600"})"},
+        {"window width zero", R"({"boardSide": 5, "windowWidth": 0, "windowHeight": 600})"},
+        {"window height huge", R"({"boardSide": 5, "windowWidth": 800, "windowHeight": 16385})"},
+    };
+    for (const auto &each : badWindow)
+        QTest::newRow(each.row) << QByteArray(each.json) << FileState::Readable << withSide(5);
+    QTest::newRow("window maximized as text")
+        << QByteArray(R"({"boardSide": 5, "windowMaximized": "true"})") << FileState::Readable
+        << withSide(5);
+    QTest::newRow("largest window") << QByteArray(R"({"windowWidth": 16384, "windowHeight": 1})")
+                                    << FileState::Readable << withWindow({16384, 1}, false);
     // one option of the wrong kind spoils all of them, good ones too
     const struct {
         const char *row;
@@ -156,7 +186,8 @@ void TestOptionStore::roundTrip()
 {
     for (const Options &options :
          {Options{}, Everything, Options{3, false, true, false}, Options{10, true, false, true},
-          Options{5, false, false, false, true}}) {
+          Options{5, false, false, false, true}, withWindow({1000, 700}, false),
+          withWindow({324, 387}, true, 9)}) {
         const auto read = settings::fromJson(settings::toJson(options));
         QCOMPARE(read.state, FileState::Readable);
         QCOMPARE(read.options, options);

@@ -13,5 +13,6 @@ inline const QColor Green(0, 128, 0);
 inline const QColor Yellow(255, 255, 0);
 inline const QColor Red(255, 0, 0);
 inline const QColor Blue(0, 0, 255);
+inline const QColor Navy(0, 0, 128);
 
 } // namespace colours

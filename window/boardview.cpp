@@ -37,19 +37,30 @@ QString controlName(const grid::SquareGrid &grid, const char *kind, int number)
 BoardView::BoardView(QWidget *client)
     : QObject(client)
     , m_client(client)
+    , m_board(boardgeometry::FirstBoard)
 {
     makeTiles();
 }
 
+int BoardView::tileSide() const
+{
+    return boardgeometry::tileSize(m_grid, m_board.width());
+}
+
+QRect BoardView::cellRect(int position) const
+{
+    return boardgeometry::cellRect(position, m_grid, m_board);
+}
+
 void BoardView::makeTiles()
 {
-    const int size = boardgeometry::tileSize(m_grid);
     m_tiles.resize(std::size_t(m_grid.cellCount()));
+    m_cells.resize(m_tiles.size());
     for (int n = 1; n <= m_grid.cellCount(); ++n) {
         Tile &tile = m_tiles[std::size_t(n - 1)];
+        m_cells[std::size_t(n - 1)] = n - 1;
         tile.panel = new Panel(m_client);
         tile.panel->setObjectName(controlName(m_grid, "Panel", n));
-        tile.panel->resize(size, size);
         tile.panel->setColor(colours::White);
 
         tile.label = new Label(tile.panel);
@@ -59,12 +70,12 @@ void BoardView::makeTiles()
         palette.setColor(QPalette::Window, colours::White);
         tile.label->setPalette(palette);
         tile.label->setCaption(QString::number(n));
-        layOutNumber(tile, n);
 
         // made after the label, so it lies above it and hides the number
         tile.image = new Image(tile.panel);
         tile.image->setObjectName(controlName(m_grid, "Image", n));
-        tile.image->setGeometry(0, 0, size, size);
+        sizeTile(tile);
+        layOutNumber(tile, n);
         if (m_picturesOnEveryTile)
             tile.label->raise();
 
@@ -78,14 +89,22 @@ void BoardView::makeTiles()
     }
 }
 
-// The standard board keeps its numbers where they always stood; over a picture, or on
-// a board of another side, a number is centred on its tile or sits in its top-left corner.
+void BoardView::sizeTile(const Tile &tile) const
+{
+    const int size = tileSide();
+    tile.panel->resize(size, size);
+    tile.image->setGeometry(0, 0, size, size);
+}
+
+// The standard board at the first size keeps its numbers where they always stood; over
+// a picture, on a board of another side or of another size, a number is centred on its
+// tile or sits in its top-left corner.
 void BoardView::layOutNumber(const Tile &tile, int number) const
 {
     Label *const label = tile.label;
     const bool overPicture = m_picturesOnEveryTile;
     label->setAutoFillBackground(overPicture);
-    if (m_grid == grid::Standard && !overPicture) {
+    if (m_grid == grid::Standard && tileSide() == boardgeometry::TileSize && !overPicture) {
         label->setFont(fonts::gothicDigits(StandardDigits, true));
         if (number <= 9)
             label->setGeometry(32, 26, 16, 27);
@@ -95,7 +114,7 @@ void BoardView::layOutNumber(const Tile &tile, int number) const
                             Qt::AlignTop);
         return;
     }
-    const int size = boardgeometry::tileSize(m_grid);
+    const int size = tileSide();
     const int height = digitHeight(size, overPicture);
     label->setFont(fonts::gothicDigits(height, true));
     if (overPicture) {
@@ -119,6 +138,7 @@ void BoardView::setGrid(const grid::SquareGrid &grid)
         tile.panel->deleteLater();
     }
     m_tiles.clear();
+    m_cells.clear();
     m_grid = grid;
     makeTiles();
     for (const Tile &tile : m_tiles)
@@ -142,6 +162,22 @@ void BoardView::setPicturesOnEveryTile(bool on)
     }
 }
 
+void BoardView::setBoardRect(const QRect &board)
+{
+    if (board == m_board)
+        return;
+    const bool resized = board.size() != m_board.size();
+    m_board = board;
+    for (int t = 0; t < m_grid.cellCount(); ++t) {
+        const Tile &tile = m_tiles[std::size_t(t)];
+        if (resized) {
+            sizeTile(tile);
+            layOutNumber(tile, t + 1);
+        }
+        placeTile(t, cellOf(t));
+    }
+}
+
 QObjectList BoardView::components() const
 {
     QObjectList all;
@@ -150,19 +186,10 @@ QObjectList BoardView::components() const
     return all;
 }
 
-int BoardView::cellOf(int tile) const
-{
-    const QPoint corner = panel(tile)->pos();
-    for (int p = 0; p < m_grid.cellCount(); ++p) {
-        if (boardgeometry::cellCorner(p, m_grid) == corner)
-            return p;
-    }
-    return 0;
-}
-
 void BoardView::placeTile(int tile, int position)
 {
-    panel(tile)->move(boardgeometry::cellCorner(position, m_grid));
+    m_cells.at(std::size_t(tile)) = position;
+    panel(tile)->move(cellRect(position).topLeft());
 }
 
 void BoardView::showDeal(const board::Board &board)
@@ -236,6 +263,13 @@ QSize BoardView::pictureSize() const
 
 void BoardView::showPictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
 {
+    replacePictures(pictures, ratio);
+    setPicturesShown(true);
+}
+
+void BoardView::replacePictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
+{
+    m_picturesSize = pictureSize();
     const int count = std::min(m_grid.cellCount(), int(pictures.size()));
     for (int t = 0; t < count; ++t) {
         if (const auto &picture = pictures[std::size_t(t)]) {
@@ -244,5 +278,4 @@ void BoardView::showPictures(const std::vector<std::optional<QImage>> &pictures,
             image(t)->setPicture(pixmap);
         }
     }
-    setPicturesShown(true);
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -18,7 +19,8 @@ class QWidget;
 // The board on the screen: each tile a panel with its number and, above the number,
 // its picture, placed on its cell by the window's pixel geometry. It shows what it is
 // told; the model decides where a tile stands. A board of another side is made afresh,
-// its tiles named as the standard board's are.
+// its tiles named as the standard board's are. The board fills the square it is
+// given, its tiles and numbers drawn for the size that leaves them.
 class BoardView : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,13 @@ public:
     // Every tile shows its picture, its number small in a corner above it; off, a tile
     // shows its picture only when told, and then no number.
     void setPicturesOnEveryTile(bool on);
+    // The square the board fills in the client area (boardgeometry::FirstBoard until
+    // told otherwise): every tile is resized and placed on its cell again, its picture
+    // stretched until showPictures() brings it at its new size.
+    void setBoardRect(const QRect &board);
+    QRect boardRect() const { return m_board; }
+    // Where the cell at position p stands on the board as it is now.
+    QRect cellRect(int position) const;
 
     // Panel, label and picture of each tile in turn, as they were made.
     QObjectList components() const;
@@ -46,8 +55,8 @@ public:
     Label *label(int tile) const { return m_tiles.at(std::size_t(tile)).label; }
     Image *image(int tile) const { return m_tiles.at(std::size_t(tile)).image; }
 
-    // The cell the tile's panel stands on.
-    int cellOf(int tile) const;
+    // The cell the tile was last placed on.
+    int cellOf(int tile) const { return m_cells.at(std::size_t(tile)); }
     void placeTile(int tile, int position);
     // Every tile on its cell of the board; a picture shows on each tile at home.
     void showDeal(const board::Board &board);
@@ -68,6 +77,11 @@ public:
     // The tiles' pictures at ratio device pixels a pixel; a picture missing leaves its
     // tile with the one it had. All appear together, as one picture.
     void showPictures(const std::vector<std::optional<QImage>> &pictures, int ratio);
+    // The same pictures at another resolution, each tile showing or hiding its own as
+    // it did.
+    void replacePictures(const std::vector<std::optional<QImage>> &pictures, int ratio);
+    // The size in device pixels the pictures shown were made for.
+    QSize picturesMadeFor() const { return m_picturesSize; }
 
 Q_SIGNALS:
     // A click on tile number 1..15 (or as many as the board has), on its panel, number
@@ -81,10 +95,15 @@ private:
         Image *image = nullptr;
     };
     void makeTiles();
+    void sizeTile(const Tile &tile) const;
     void layOutNumber(const Tile &tile, int number) const;
+    int tileSide() const;
 
     QWidget *m_client;
     grid::SquareGrid m_grid = grid::Standard;
+    QRect m_board;
     bool m_picturesOnEveryTile = false;
     std::vector<Tile> m_tiles;
+    std::vector<int> m_cells; // each tile's cell
+    QSize m_picturesSize;
 };

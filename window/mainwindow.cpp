@@ -16,6 +16,7 @@
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
 #include "window/boardgeometry.h"
+#include "window/boardsurround.h"
 #include "window/boardview.h"
 #include "window/hintcontroller.h"
 #include "window/hintmark.h"
@@ -38,11 +39,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 
-constexpr QSize ClientSize(323, 386);
-constexpr int StatusBarHeight = 30;
+constexpr QSize ClientSize = boardgeometry::FirstClientSize;
+static_assert(ClientSize == QSize(323, 386));
+// Long enough for a window manager's drag to have moved on, short enough to read as
+// the end of the resize.
+constexpr int ResizeSettleMs = 150;
 
 ComponentKind kindOf(QObject *component)
 {
@@ -72,13 +78,16 @@ std::optional<board::Direction> directionOfKey(int key)
     }
 }
 
-// The tool bar keeps to the top edge and the status bar to the bottom edge; both span
-// the width. The board stays where it is.
-void alignBars(const QWidget *client, QWidget *toolBar, QWidget *statusBar)
+// The kept client size, when it is no smaller than the first and the screen's work
+// area holds it with the menu bar; otherwise the first size.
+QSize restoredClientSize(QSize kept, int menuBarHeight, const QScreen *screen)
 {
-    const int width = client->width();
-    toolBar->setGeometry(0, 0, width, boardgeometry::ToolBarHeight);
-    statusBar->setGeometry(0, client->height() - StatusBarHeight, width, StatusBarHeight);
+    if (!kept.isValid() || kept.boundedTo(ClientSize) != ClientSize)
+        return ClientSize;
+    const QSize outer(kept.width(), kept.height() + menuBarHeight);
+    if (screen && outer.boundedTo(screen->availableGeometry().size()) != outer)
+        return ClientSize;
+    return kept;
 }
 
 // The window's list of its components, in the order they were made.
@@ -102,8 +111,7 @@ TForm1::TForm1(QWidget *parent)
     m_client->setObjectName(QStringLiteral("Board"));
     //: What a screen reader calls the board.
     m_client->setAccessibleName(tr("Board"));
-    m_client->setCellGeometry(
-        [this](int position) { return boardgeometry::cellRect(position, m_client->grid()); });
+    m_client->setCellGeometry([this](int position) { return m_view->cellRect(position); });
     // the board takes the arrow keys while a game runs
     m_client->setFocusPolicy(Qt::StrongFocus);
     m_client->setAutoFillBackground(true);
@@ -112,7 +120,9 @@ TForm1::TForm1(QWidget *parent)
     m_client->setPalette(palette);
     m_client->setFont(fonts::system(17));
     setCentralWidget(m_client);
+    m_client->setMinimumSize(ClientSize);
 
+    m_surround = new BoardSurround(m_client);
     m_view = new BoardView(m_client);
     own(m_components, m_view->components());
     m_slides = new SlideAnimation(this);
@@ -134,10 +144,14 @@ TForm1::TForm1(QWidget *parent)
     m_replay = new ReplayController(this);
     setAcceptDrops(true);
 
+    m_resizeSettled = new QTimer(this);
+    m_resizeSettled->setSingleShot(true);
+    m_resizeSettled->setInterval(ResizeSettleMs);
+
     bindEvents();
     m_client->installEventFilter(this);
-    resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
-    alignBars(m_client, m_toolBar->bar(), m_counters->strip());
+    restoreSize();
+    layOut();
 
     std::vector<ComponentKind> kinds;
     for (QObject *component : m_components)
@@ -241,6 +255,7 @@ void TForm1::bindEvents()
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
     connect(m_recorder, &SolveRecorder::solveFinished, this, &TForm1::solveFinished);
     connect(m_recorder, &SolveRecorder::solveFinished, this, &TForm1::setLastSolve);
+    connect(m_resizeSettled, &QTimer::timeout, this, &TForm1::resamplePictures);
 
     // Each pair's menu item and tool-bar button share one action, so they switch together.
     for (QAction *const betweenGames : {Load1, Exit1, Start1})
@@ -275,7 +290,13 @@ void TForm1::bindEvents()
         m_client->setAccessibleDescription(text);
         Hint1->setStatusTip(text);
     });
-    m_pictures->setPhotoTileSize([this] { return m_view->pictureSize(); });
+    m_pictures->setPhotoTileSize([this] {
+        return PictureSource::TileResolution{m_view->pictureSize(), m_view->pictureRatio()};
+    });
+    connect(m_pictures, &PictureSource::resampled, this,
+            [this](const std::vector<std::optional<QImage>> &tiles, int ratio) {
+                m_view->replacePictures(tiles, ratio);
+            });
     connect(m_pictures, &PictureSource::setChosen, this, [this] {
         endReplay();
         Setpanel();
@@ -336,6 +357,7 @@ void TForm1::setSide(int side, bool cutPicture)
     const QObjectList tiles = m_view->components();
     m_components.insert(m_components.begin(), tiles.cbegin(), tiles.cend());
     m_client->setGrid(grid);
+    layOut();
     m_pictures->setGrid(grid);
     if (cutPicture)
         m_pictures->cutAgain();
@@ -351,6 +373,57 @@ void TForm1::setPicturesOnEveryTile(bool on)
             m_view->setPictureShown(t, game().isHome(t));
     }
     m_client->cellsChanged();
+}
+
+void TForm1::restoreSize()
+{
+    const settings::Options &kept = m_optionsMenu->options();
+    const int menuBarHeight = menuBar()->sizeHint().height();
+    const QSize client = restoredClientSize(kept.windowSize, menuBarHeight, screen());
+    resize(client.width(), client.height() + menuBarHeight);
+    if (kept.windowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The tool bar keeps to the top edge and the status bar to the bottom edge; both span
+// the width. The board is the largest square between them, its surround dark.
+void TForm1::layOut()
+{
+    const QSize size = m_client->size();
+    m_toolBar->bar()->setGeometry(0, 0, size.width(), boardgeometry::ToolBarHeight);
+    const int statusTop = size.height() - boardgeometry::StatusBarHeight;
+    m_counters->setGeometry({0, statusTop, size.width(), boardgeometry::StatusBarHeight});
+    const QRect board = boardgeometry::boardRect(size, m_view->grid());
+    const QRect room(0, boardgeometry::ToolBarHeight, size.width(),
+                     statusTop - boardgeometry::ToolBarHeight);
+    m_surround->setBoard(room, board);
+    // a glide runs to the cells of the old size: it ends first
+    if (m_slides)
+        m_slides->finish();
+    m_view->setBoardRect(board);
+    if (m_view->pictureSize() != m_view->picturesMadeFor())
+        m_resizeSettled->start();
+}
+
+void TForm1::resamplePictures()
+{
+    if (m_view->pictureSize() == m_view->picturesMadeFor())
+        return;
+    m_pictures->resample({m_view->pictureSize(), m_view->pictureRatio()});
+}
+
+// The size while not maximised, which a maximised window keeps as its normal
+// geometry; the first size is kept as none.
+void TForm1::keepSize()
+{
+    const int menuBarHeight = m_client->y();
+    QSize normal = m_client->size();
+    if (isMaximized()) {
+        const QRect geometry = normalGeometry();
+        normal = geometry.isValid() ? QSize(geometry.width(), geometry.height() - menuBarHeight)
+                                    : m_optionsMenu->options().windowSize;
+    }
+    m_optionsMenu->keepWindow(normal == ClientSize ? QSize() : normal, isMaximized());
 }
 
 void TForm1::attachSecondaryWindows(WindowOnDemand<TAboutBox> aboutBox,
@@ -403,7 +476,7 @@ bool TForm1::event(QEvent *event)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize)
-        alignBars(m_client, m_toolBar->bar(), m_counters->strip());
+        layOut();
     if (watched == m_client && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // the board's keys do not act on the game while it shows a replay
@@ -459,6 +532,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     endReplay();
     m_recorder->drop();
     settleBoard();
+    keepSize();
     m_records->ended(records::Outcome::Left);
     QMainWindow::closeEvent(event);
 }

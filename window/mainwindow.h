@@ -17,6 +17,8 @@
 #include <vector>
 
 class BoardClient;
+class BoardSurround;
+class BoardView;
 class HintController;
 class HintMark;
 class Image;
@@ -27,6 +29,7 @@ class OptionsMenu;
 class Panel;
 class PictureSource;
 class QAction;
+class QTimer;
 class RecordKeeper;
 class ReplayClock;
 class ReplayController;
@@ -103,6 +106,12 @@ private:
     void createMenu();
     void bindEvents();
     void bindOptions();
+    // The window at the size the options keep; the bars, the board and its surround
+    // fitted to the client area; the size kept again.
+    void restoreSize();
+    void layOut();
+    void resamplePictures();
+    void keepSize();
 
     // Named operations and handlers of the window.
     void FormCreate();
@@ -152,6 +161,9 @@ private:
     GameController *m_game;
     BoardClient *m_client;
     BoardView *m_view = nullptr;
+    BoardSurround *m_surround = nullptr;
+    // a resize settles before the pictures are read again for the tiles' new size
+    QTimer *m_resizeSettled = nullptr;
     StatusCounters *m_counters = nullptr;
     MediaPlayer *MediaPlayer1 = nullptr;
     ToolBar *m_toolBar = nullptr;

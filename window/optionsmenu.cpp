@@ -96,6 +96,16 @@ void OptionsMenu::setPlaying(bool playing)
         size->setEnabled(!playing);
 }
 
+void OptionsMenu::keepWindow(QSize clientSize, bool maximized)
+{
+    settings::Options kept = options();
+    kept.windowSize = clientSize;
+    kept.windowMaximized = maximized;
+    // kept on closing: a message then would hold the window open, and the size is no
+    // choice worth one
+    m_store.change(kept);
+}
+
 // A change that cannot be written still holds for this game, and the player is told.
 void OptionsMenu::change(const settings::Options &options)
 {

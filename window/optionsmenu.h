@@ -4,6 +4,7 @@
 #include "settings/optionstore.h"
 
 #include <QObject>
+#include <QSize>
 
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     const settings::Options &options() const { return m_store.options(); }
     // The sizes cannot change while a game runs: the size actions are off meanwhile.
     void setPlaying(bool playing);
+    // The main window as the player left it, kept with the options (written only when
+    // it differs from the size kept); an empty size stands for the first one.
+    void keepWindow(QSize clientSize, bool maximized);
 
 Q_SIGNALS:
     void sideChosen(int side);

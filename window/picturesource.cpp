@@ -14,7 +14,6 @@
 #include "setformat/tilesplit.h"
 #include "startup/datafolders.h"
 #include "startup/startup.h"
-#include "window/boardgeometry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +32,7 @@ PictureSource::PictureSource(QWidget *window)
     , m_window(window)
     , OpenDialog1(new OpenDialog(window))
     , m_photoLoader(new PhotoLoader(this))
+    , m_resampler(new PhotoLoader(this))
 {
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     //: Load's file type for photos and other pictures.
@@ -41,6 +41,9 @@ PictureSource::PictureSource(QWidget *window)
     OpenDialog1->setBundledSetsFolder(datafolders::picturesFolder());
     connect(m_photoLoader, &PhotoLoader::loaded, this, &PictureSource::showPhoto);
     connect(m_photoLoader, &PhotoLoader::failed, this, &PictureSource::refusePhoto);
+    // a photo that cannot be read again keeps the tiles it has, stretched
+    connect(m_resampler, &PhotoLoader::loaded, this,
+            [this](const QString &, const PhotoTiles &photo) { showResampled(photo); });
     connect(m_photoLoader, &PhotoLoader::loadingChanged, this, [this](bool loading) {
         if (loading)
             m_window->setCursor(Qt::BusyCursor);
@@ -81,6 +84,33 @@ void PictureSource::cutAgain()
         Q_EMIT setChosen();
 }
 
+void PictureSource::resample(TileResolution resolution)
+{
+    m_resampler->cancel();
+    if (!m_photo) {
+        Q_EMIT resampled(readSet(resolution.size), resolution.ratio);
+        return;
+    }
+    m_resampleRatio = resolution.ratio;
+    m_resampler->load(currentPicture(), resolution.size, m_grid);
+}
+
+void PictureSource::showResampled(const PhotoTiles &photo)
+{
+    // read for the board of before a change of side: the change cuts the photo anew
+    if (photo.tiles.size() != m_grid.cellCount())
+        return;
+    Q_EMIT resampled({photo.tiles.cbegin(), photo.tiles.cend()}, m_resampleRatio);
+}
+
+void PictureSource::loadPhoto(const QString &path)
+{
+    m_resampler->cancel();
+    const TileResolution resolution = m_photoTileSize ? m_photoTileSize() : TileResolution{};
+    m_photoRatio = resolution.ratio;
+    m_photoLoader->load(path, resolution.size, m_grid);
+}
+
 void PictureSource::choose()
 {
     if (!OpenDialog1->execute(m_window))
@@ -91,10 +121,11 @@ void PictureSource::choose()
 void PictureSource::loadChosen(const QString &path)
 {
     if (isPhotoFile(path)) {
-        m_photoLoader->load(path, m_photoTileSize ? m_photoTileSize() : QSize(), m_grid);
+        loadPhoto(path);
         return;
     }
     m_photoLoader->cancel();
+    m_resampler->cancel();
     m_photo.reset();
     BaseName = baseNameOf(fileNameOfPath(path));
     Q_EMIT setChosen();
@@ -109,15 +140,13 @@ void PictureSource::showPhoto(const QString &path, const PhotoTiles &photo)
 {
     if (photo.tiles.size() != m_grid.cellCount()) {
         // cut for the board of before a change of side, as it was being read
-        m_photoLoader->load(path, m_photoTileSize ? m_photoTileSize() : QSize(), m_grid);
+        loadPhoto(path);
         return;
     }
     const QFileInfo file(path);
     m_photo = Photo{file.fileName(), photo.pixelSize, file.absolutePath()};
     // cut at the ratio the load began with, which the tiles still show at
-    const int ratio =
-        std::max(1, int(photo.tiles.first().width() / boardgeometry::tileSize(m_grid)));
-    Q_EMIT photoChosen({photo.tiles.cbegin(), photo.tiles.cend()}, ratio);
+    Q_EMIT photoChosen({photo.tiles.cbegin(), photo.tiles.cend()}, m_photoRatio);
 }
 
 void PictureSource::refusePhoto(const QString &path, const QString &reason)

@@ -44,8 +44,19 @@ public:
     // photoChosen once a photo is read again.
     void cutAgain();
 
-    // The size a photo's tiles are cut at, asked when its load begins.
-    void setPhotoTileSize(std::function<QSize()> size) { m_photoTileSize = std::move(size); }
+    // A tile's picture in device pixels, and the device pixels a pixel.
+    struct TileResolution {
+        QSize size;
+        int ratio = 1;
+    };
+    // The resolution a photo's tiles are cut at, asked when its load begins.
+    void setPhotoTileSize(std::function<TileResolution()> resolution)
+    {
+        m_photoTileSize = std::move(resolution);
+    }
+    // The picture shown, read again from its files for tiles of a new size: resampled
+    // follows, at once for a set, once read for a photo. Nothing else changes.
+    void resample(TileResolution resolution);
     // Load: the file the player chooses, if any.
     void choose();
     // A list file names its set, whether or not it exists; a picture is cut into tiles.
@@ -65,15 +76,24 @@ Q_SIGNALS:
     void setChosen();
     // A photo was read and cut, at ratio device pixels a pixel.
     void photoChosen(const std::vector<std::optional<QImage>> &tiles, int ratio);
+    // The picture shown, at the resolution resample() asked for.
+    void resampled(const std::vector<std::optional<QImage>> &tiles, int ratio);
 
 private:
+    void loadPhoto(const QString &path);
     void showPhoto(const QString &path, const PhotoTiles &photo);
     void refusePhoto(const QString &path, const QString &reason);
+    void showResampled(const PhotoTiles &photo);
 
     QWidget *m_window;
     OpenDialog *OpenDialog1;
     PhotoLoader *m_photoLoader;
-    std::function<QSize()> m_photoTileSize;
+    // reads the photo shown again, apart from the player's choices: Start and a new
+    // choice drop those, not this
+    PhotoLoader *m_resampler;
+    std::function<TileResolution()> m_photoTileSize;
+    int m_photoRatio = 1;    // of the photo being read
+    int m_resampleRatio = 1; // of the photo being read again
     grid::SquareGrid m_grid = grid::Standard;
     QString BaseName = QStringLiteral("hi");
     // A photo loaded in place of a set: what Comment tells of it.

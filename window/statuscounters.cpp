@@ -10,6 +10,10 @@
 
 namespace {
 
+// The fields' margins on the strip: the outer ones and the one between them.
+constexpr int Margin = 5;
+constexpr int Between = 3;
+
 QColor colourOf(gamerules::ClockColour colour)
 {
     switch (colour) {
@@ -48,6 +52,16 @@ StatusCounters::StatusCounters(BoardClient *client)
     };
     Panel19 = field(QStringLiteral("Panel19"), QRect(5, 3, 156, 24), GameWords::moveCaption(0));
     Panel20 = field(QStringLiteral("Panel20"), QRect(164, 3, 154, 24), GameWords::timeCaption(0));
+}
+
+// The move counter keeps the two pixels it has more than the clock at the first size.
+void StatusCounters::setGeometry(const QRect &strip)
+{
+    Panel17->setGeometry(strip);
+    const int room = strip.width() - 2 * Margin - Between;
+    const int moves = (room + 2) / 2;
+    Panel19->setGeometry(Margin, Panel19->y(), moves, Panel19->height());
+    Panel20->setGeometry(Margin + moves + Between, Panel20->y(), room - moves, Panel20->height());
 }
 
 QObjectList StatusCounters::components() const

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     // The strip, then the move counter and the clock.
     QObjectList components() const;
     Panel *strip() const { return Panel17; }
+    // The strip at this place in the client area, its two fields sharing its width as
+    // they do at the window's first size.
+    void setGeometry(const QRect &strip);
     // Both counters as a screen reader tells them.
     QString spoken() const;
 
