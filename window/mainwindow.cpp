@@ -183,6 +183,7 @@ void TForm1::createMenu()
     BestTimes1 = gameMenu->addAction(tr("&Best Times"));
     BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
     m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
+    m_hint->setGiveUp(GiveUp2);
     m_optionsMenu = new OptionsMenu(gameMenu, settings::OptionStore::standardFolder(), this);
 }
 
@@ -227,6 +228,8 @@ void TForm1::bindEvents()
     });
     m_client->setCountersReader([this] { return m_counters->spoken(); });
     connect(m_hint, &HintController::slideFound, this, &TForm1::Changepos);
+    // a slide cancels the hint in play(); every other change of the board here
+    connect(m_game, &GameController::boardReplaced, m_hint, &HintController::cancel);
     connect(m_hint, &HintController::movesLeftChanged, this, [this](const QString &text) {
         m_client->setAccessibleDescription(text);
         Hint1->setStatusTip(text);
@@ -268,7 +271,6 @@ void TForm1::setSide(int side, bool cutPicture)
     const grid::SquareGrid grid(side);
     if (grid == m_client->grid())
         return;
-    m_hint->cancel();
     const auto made = m_components.begin();
     m_components.erase(made, made + qsizetype(m_view->components().size()));
     m_game->setGrid(grid);

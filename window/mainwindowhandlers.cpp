@@ -184,7 +184,6 @@ void TForm1::Exit1Click()
 
 void TForm1::Start1Click()
 {
-    m_hint->cancel();
     // the game is played with the pictures it starts with
     m_pictures->cancelPhoto();
     m_counters->showStart();
@@ -203,7 +202,6 @@ void TForm1::Start1Click()
 
 void TForm1::GiveUp2Click()
 {
-    m_hint->cancel();
     const game::Result result = m_game->giveUp();
     Sound(result.cue);
     showResult(*Form2, result);
