@@ -114,6 +114,7 @@ private:
     QAction *Comment1 = nullptr, *About1 = nullptr;
     // Added after the window's own components, and not among them.
     QAction *Hint1 = nullptr, *Undo1 = nullptr, *BestTimes1 = nullptr;
+    QAction *LoadPhoto1 = nullptr;
     HintController *m_hint = nullptr;
     OptionsMenu *m_optionsMenu = nullptr;
     WindowTimer *Timer1 = nullptr;

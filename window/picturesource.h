@@ -48,6 +48,8 @@ public:
     void setPhotoTileSize(std::function<QSize()> size) { m_photoTileSize = std::move(size); }
     // Load: the file the player chooses, if any.
     void choose();
+    // Load Photo: the same, the dialog opening on pictures.
+    void choosePhoto();
     // A list file names its set, whether or not it exists; a picture is cut into tiles.
     void loadChosen(const QString &path);
     // Drops a photo still being read: only the latest choice shows, and a game is
@@ -67,6 +69,7 @@ Q_SIGNALS:
     void photoChosen(const std::vector<std::optional<QImage>> &tiles, int ratio);
 
 private:
+    void chooseOf(int type);
     void showPhoto(const QString &path, const PhotoTiles &photo);
     void refusePhoto(const QString &path, const QString &reason);
 
