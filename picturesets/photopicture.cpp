@@ -46,9 +46,9 @@ QStringList commonPhotoKinds()
 {
     const QList<QByteArray> readable = QImageReader::supportedImageFormats();
     QStringList kinds;
-    for (const auto &[format, name] : {std::pair{"png", "PNG"}, std::pair{"jpg", "JPEG"},
-                                       std::pair{"bmp", "BMP"}, std::pair{"gif", "GIF"},
-                                       std::pair{"webp", "WebP"}}) {
+    for (const auto &[format, name] :
+         {std::pair{"png", "PNG"}, std::pair{"jpg", "JPEG"}, std::pair{"bmp", "BMP"},
+          std::pair{"gif", "GIF"}, std::pair{"webp", "WebP"}}) {
         if (readable.contains(QByteArray(format)))
             kinds << QString::fromLatin1(name);
     }

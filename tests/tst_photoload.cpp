@@ -278,7 +278,8 @@ void TestPhotoLoad::loadPhotoOpensOnPictures()
         QCOMPARE(types->currentIndex(), 1);
         QCOMPARE(dialog->nameFilters().size(), 2);
         const QString shown = types->currentText();
-        QVERIFY2(shown.startsWith(QStringLiteral("Pictures (PNG, JPEG, BMP, GIF")), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QStringLiteral("Pictures (PNG, JPEG, BMP, GIF")),
+                 qPrintable(shown));
         QVERIFY2(shown.size() <= 48, qPrintable(shown));
         // every kind still filters: the whole entry is the tool tip
         QCOMPARE(types->itemData(1, Qt::ToolTipRole).toString(), dialog->nameFilters().at(1));
@@ -298,7 +299,8 @@ void TestPhotoLoad::loadPhotoOpensOnPictures()
             if (header->length() > view->viewport()->width())
                 return false;
             for (int column = 0; column < header->count(); ++column) {
-                if (header->isSectionHidden(column) || header->sectionSize(column) < contents(column))
+                if (header->isSectionHidden(column) ||
+                    header->sectionSize(column) < contents(column))
                     return false;
             }
             return true;

@@ -484,6 +484,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>Die Optionen konnten nicht in %1 gespeichert werden (%2).</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>&amp;Foto laden...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

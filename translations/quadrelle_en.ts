@@ -484,6 +484,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>The options could not be saved in %1 (%2).</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Load &amp;Photo...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

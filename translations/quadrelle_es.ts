@@ -484,6 +484,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>No se pudieron guardar las opciones en %1 (%2).</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Cargar &amp;foto...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

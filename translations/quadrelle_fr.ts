@@ -484,6 +484,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>Les options n’ont pas pu être enregistrées dans %1 (%2).</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Charger une &amp;photo...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -484,6 +484,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>Non è stato possibile salvare le opzioni in %1 (%2).</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Carica &amp;foto...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

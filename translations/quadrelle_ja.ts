@@ -482,6 +482,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>設定を %1 に保存できませんでした (%2)。</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>写真を読み込む(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

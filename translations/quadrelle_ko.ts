@@ -482,6 +482,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>설정을 %1에 저장할 수 없습니다 (%2).</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>사진 불러오기(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

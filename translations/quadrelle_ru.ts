@@ -486,6 +486,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>Не удалось сохранить настройки в %1 (%2).</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Загрузить &amp;фото...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

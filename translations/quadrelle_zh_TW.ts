@@ -482,6 +482,10 @@
         <extracomment>%1 is the settings file, %2 why it could not be written.</extracomment>
         <translation>無法將選項儲存到 %1（%2）。</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>載入相片(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

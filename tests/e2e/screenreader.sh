@@ -51,7 +51,7 @@ PY
 
 start_xvfb
 status=0
-timeout 200 dbus-run-session -- bash -c '
+timeout 150 dbus-run-session -- bash -c '
     set -euo pipefail
     work="$1" binary="$2" pictures="$3" driver="$4"
     pids=()
