@@ -38,10 +38,11 @@ PictureSource::PictureSource(QWidget *window)
     //: Load's file type for photos and other pictures.
     const QString pictures = QCoreApplication::translate("TForm1", "Pictures");
     // the kinds a player knows by name, not the two dozen patterns
-    OpenDialog1->addFilter({pictures, photoPatterns().join(u' '),
-                            pictures + QStringLiteral(" (") +
-                                commonPhotoKinds().join(QStringLiteral(", ")) +
-                                QStringLiteral(", …)")});
+    //: Load's file type for pictures as its list shows it: %1 names the common kinds
+    //: ("PNG, JPEG, BMP, GIF, WebP"); the others are read too.
+    const QString listed = QCoreApplication::translate("TForm1", "Pictures (%1, …)")
+                               .arg(commonPhotoKinds().join(QStringLiteral(", ")));
+    OpenDialog1->addFilter({pictures, photoPatterns().join(u' '), listed});
     OpenDialog1->setBundledSetsFolder(datafolders::picturesFolder());
     connect(m_photoLoader, &PhotoLoader::loaded, this, &PictureSource::showPhoto);
     connect(m_photoLoader, &PhotoLoader::failed, this, &PictureSource::refusePhoto);
