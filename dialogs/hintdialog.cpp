@@ -21,6 +21,14 @@ constexpr QSize ButtonSize(89, 33);
 constexpr int ButtonGap = 8;
 constexpr int CaptionPadding = 24;
 
+// As wide as its caption needs, and at least as wide as OK.
+int buttonWidth(const QPushButton &button)
+{
+    const QSize caption =
+        button.fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, button.text());
+    return std::max(ButtonSize.width(), caption.width() + CaptionPadding);
+}
+
 } // namespace
 
 HintDialog::HintDialog(QWidget *parent)
@@ -60,12 +68,7 @@ void HintDialog::setLines(const QStringList &lines, const QAction *offer)
     }
     m_offer->setText(offer ? offer->text() : QString());
     m_offer->setVisible(offer != nullptr);
-    const int offerWidth =
-        std::max(ButtonSize.width(),
-                 m_offer->fontMetrics()
-                         .size(Qt::TextSingleLine | Qt::TextShowMnemonic, m_offer->text())
-                         .width() +
-                     CaptionPadding);
+    const int offerWidth = buttonWidth(*m_offer);
     m_offer->resize(offerWidth, ButtonSize.height());
     if (offer)
         width = std::max(width, 18 + offerWidth + ButtonGap + ButtonSize.width() + 18);
