@@ -25,8 +25,11 @@ int runGame(int argc, char *argv[])
     }
     startup::configureApplication(application);
     std::optional<languages::Translation> translation;
+    std::optional<languages::SourcePlurals> plurals;
     if (const std::optional<QString> language = languages::desktopLanguage())
         translation.emplace(*language);
+    else
+        plurals.emplace();
 
     ProgramWindows windows;
     startup::centreOnScreen(windows.form1());

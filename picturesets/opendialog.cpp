@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturesets/opendialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 OpenDialog::OpenDialog(QObject *parent)
     : QObject(parent)
@@ -29,6 +38,63 @@ void keepNoUserSettings()
 {
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+// Room for a name of this many average characters before the Name column cuts it.
+constexpr int NameRoom = 40;
+
+// Size, Type and Date as wide as what they list, Name the rest, and the dialog as wide
+// as that needs, within its screen: Qt's fixed column widths cut the dates and the
+// type names, more so at a larger font.
+void growToColumns(QFileDialog &dialog, QTreeView &view)
+{
+    const QHeaderView *const header = view.header();
+    // what ResizeToContents makes of a column, from the rows listed by now
+    const auto contents = [&view, header](int column) {
+        return std::max(static_cast<const QAbstractItemView &>(view).sizeHintForColumn(column),
+                        header->sectionSizeHint(column));
+    };
+    int wanted = std::min(contents(0), view.fontMetrics().averageCharWidth() * NameRoom);
+    for (int column = 1; column < header->count(); ++column)
+        wanted += header->isSectionHidden(column) ? 0 : contents(column);
+    wanted += view.verticalScrollBar()->sizeHint().width();
+    const int missing = wanted - view.viewport()->width();
+    if (missing <= 0)
+        return;
+    const QScreen *screen = dialog.screen();
+    const int widest = screen ? screen->availableGeometry().width() : dialog.width() + missing;
+    dialog.resize(std::min(dialog.width() + missing, widest), dialog.height());
+}
+
+void fitColumns(QFileDialog &dialog)
+{
+    auto *const view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *const model = dialog.findChild<QFileSystemModel *>();
+    if (!view || !model)
+        return;
+    QHeaderView *const header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const auto grow = [&dialog, view] { growToColumns(dialog, *view); };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, grow,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(0, &dialog, grow);
+}
+
+// The entries that list a brief text instead of their patterns.
+void listBriefly(QFileDialog &dialog, const QList<OpenDialog::Filter> &filters)
+{
+    auto *const types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (!types)
+        return;
+    for (qsizetype i = 0; i < filters.size() && i < types->count(); ++i) {
+        if (filters.at(i).listed.isEmpty())
+            continue;
+        types->setItemData(int(i), types->itemText(int(i)), Qt::ToolTipRole);
+        types->setItemText(int(i), filters.at(i).listed);
+    }
 }
 
 } // namespace
@@ -54,7 +120,7 @@ QStringList OpenDialog::filterTexts() const
     return texts;
 }
 
-bool OpenDialog::execute(QWidget *parent)
+bool OpenDialog::execute(QWidget *parent, int type)
 {
     keepNoUserSettings();
     // Made afresh for every run: a file dialog is costly to build, and most runs of
@@ -66,8 +132,12 @@ bool OpenDialog::execute(QWidget *parent)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     // name filters match regardless of case unless QDir::CaseSensitive is set
-    dialog.setNameFilters(filterTexts());
-    dialog.selectNameFilter(filterText());
+    const QStringList filters = filterTexts();
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(type, filterText()));
+    // the dialog filters by each entry's whole text, whatever its list shows
+    listBriefly(dialog, QList<Filter>{m_filter} + m_moreFilters);
+    fitColumns(dialog);
     dialog.setDirectory(QDir::current());
     QList<QUrl> sidebar;
     for (const QString &folder : std::as_const(m_sidebarFolders))

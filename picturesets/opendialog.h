@@ -18,6 +18,9 @@ public:
     struct Filter {
         QString description;
         QString pattern;
+        // What the list shows instead of description (pattern), for patterns too many
+        // to read; they still filter, and the entry's tool tip has them.
+        QString listed = {};
     };
 
     // Set up for choosing a picture set's list file.
@@ -41,11 +44,12 @@ public:
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
 
-    // Runs the dialog modally over parent, starting in the current directory. A typed
-    // name is taken whether or not such a file exists. On a choice, fileName becomes
-    // its absolute path and its folder the current directory, and true is returned;
-    // a cancel returns false and changes nothing.
-    bool execute(QWidget *parent);
+    // Runs the dialog modally over parent, starting in the current directory with the
+    // file type of filterTexts() at type chosen. A typed name is taken whether or not
+    // such a file exists. On a choice, fileName becomes its absolute path and its
+    // folder the current directory, and true is returned; a cancel returns false and
+    // changes nothing. Its columns fit what they list (the dialog grows for them).
+    bool execute(QWidget *parent, int type = 0);
 
 Q_SIGNALS:
     // Just before the dialog (named objectName() + "Dialog") goes modal.

@@ -12,6 +12,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,19 @@ QStringList photoPatterns()
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     return patterns;
+}
+
+QStringList commonPhotoKinds()
+{
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList kinds;
+    for (const auto &[format, name] :
+         {std::pair{"png", "PNG"}, std::pair{"jpg", "JPEG"}, std::pair{"bmp", "BMP"},
+          std::pair{"gif", "GIF"}, std::pair{"webp", "WebP"}}) {
+        if (readable.contains(QByteArray(format)))
+            kinds << QString::fromLatin1(name);
+    }
+    return kinds;
 }
 
 bool isPhotoFile(const QString &path)

@@ -23,6 +23,9 @@ bool isPhotoFile(const QString &path);
 
 // The name patterns of the pictures Qt can read here, for the file dialog.
 QStringList photoPatterns();
+// The common kinds among them, by the names players know them by (PNG, JPEG, ...),
+// to name the file type briefly.
+QStringList commonPhotoKinds();
 
 // Reads the photo at path (a regular file only) and cuts its largest centred square
 // into the tiles of grid, each of tileSize, or nothing (with the reason) when it cannot

@@ -131,4 +131,19 @@ Translation::~Translation()
         QGuiApplication::setFont(*m_applicationFont);
 }
 
+SourcePlurals::SourcePlurals()
+{
+    if (m_plurals.load(QStringLiteral("quadrelle_en"), datafolders::translationsFolder()))
+        m_loaded = QCoreApplication::installTranslator(&m_plurals);
+}
+
+// A text without a count is asked for with n < 0.
+QString SourcePlurals::PluralsOnly::translate(const char *context, const char *sourceText,
+                                              const char *disambiguation, int n) const
+{
+    if (n < 0)
+        return {};
+    return QTranslator::translate(context, sourceText, disambiguation, n);
+}
+
 } // namespace languages

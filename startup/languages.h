@@ -57,4 +57,28 @@ private:
     std::optional<QFont> m_applicationFont; // as it was before
 };
 
+// Under C, where the windows keep their source texts, a count among them still takes
+// its English plural ("1 move left", "2 moves left") from the English translation,
+// which is asked for nothing else: every other text stays the source text, the
+// Japanese messages included. Installed in the application while this lives.
+class SourcePlurals {
+public:
+    SourcePlurals();
+    SourcePlurals(const SourcePlurals &) = delete;
+    SourcePlurals &operator=(const SourcePlurals &) = delete;
+
+    // The English translation was found and installed.
+    bool loaded() const { return m_loaded; }
+
+private:
+    class PluralsOnly : public QTranslator {
+    public:
+        QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                          int n) const override;
+    };
+
+    PluralsOnly m_plurals;
+    bool m_loaded = false;
+};
+
 } // namespace languages

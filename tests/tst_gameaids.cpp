@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/hintdialog.h"
+#include "dialogs/resultdialog.h"
 #include "fixtures/boardfixture.h"
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
@@ -8,6 +9,7 @@
 #include "fixtures/solverboards.h"
 #include "game/hint/hintsearch.h"
 #include "game/solver/solver.h"
+#include "records/recordstore.h"
 #include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -18,10 +20,13 @@
 #include "window/hintcontroller.h"
 #include "window/mainwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +42,23 @@ namespace {
 
 // Hint's search held where it reads the solver's tables, as a slow first read does.
 using TablesHold = SearchHold;
+
+// The games given up so far, on every picture and side, as the records file keeps them.
+std::int64_t gamesGivenUp()
+{
+    std::int64_t count = 0;
+    const records::ReadResult read =
+        records::RecordStore(records::RecordStore::standardFolder()).load();
+    for (const auto &[puzzle, kept] : read.records.puzzles)
+        count += kept.tally.givenUp;
+    return count;
+}
+
+// How the player presses the unsolvable window's Give Up button.
+enum class Press { Click, Mnemonic, TabAndSpace };
+
+// What ends the board a hint's count was found for, other than a slide.
+enum class BoardEnd { Strip, GiveUp };
 
 // What the player does while Hint's search runs.
 enum class Meanwhile { ClickAndBack, KeyAndBack, StripThenStart, GiveUpThenStart, SecondHint };
@@ -59,7 +81,11 @@ private Q_SLOTS:
     void hintWalksAShortestWayHome();
     void hintOnAPublishedDeal();
     void hintOnADealSlidingCannotSolve();
+    void giveUpFromTheUnsolvableWindow_data();
+    void giveUpFromTheUnsolvableWindow();
     void hintWithDamagedTables();
+    void readoutGoesWithItsBoard_data();
+    void readoutGoesWithItsBoard();
     void staleHintAnswerCountsForNothing_data();
     void staleHintAnswerCountsForNothing();
     void followingHintWinsOnAnySide_data();
@@ -76,8 +102,9 @@ private:
     void verifyShown(const Board &expected, int moves);
     // What the readout, the board's description and the Hint item tell of the moves left.
     void verifyMovesLeft(const QString &text);
-    // Hint, which opens the Hint window: its lines (it is closed with OK).
-    void hintWindowLines(QStringList &lines);
+    // Hint, which opens the Hint window: its lines and whether it offers Give Up (it is
+    // closed with OK).
+    void hintWindowLines(QStringList &lines, bool *offersGiveUp = nullptr);
 
     std::unique_ptr<ProgramFixture> m_program;
 };
@@ -111,11 +138,15 @@ void TestGameAids::verifyMovesLeft(const QString &text)
     QCOMPARE(action("Hint1")->statusTip(), text);
 }
 
-void TestGameAids::hintWindowLines(QStringList &lines)
+void TestGameAids::hintWindowLines(QStringList &lines, bool *offersGiveUp)
 {
-    acceptNextModal([&lines](QWidget *modal) {
-        if (auto *window = qobject_cast<HintDialog *>(modal))
+    acceptNextModal([&lines, offersGiveUp](QWidget *modal) {
+        if (auto *window = qobject_cast<HintDialog *>(modal)) {
             lines = window->lines();
+            if (offersGiveUp)
+                *offersGiveUp = window->findChild<QPushButton *>(QStringLiteral("BitBtn2"))
+                                    ->isVisibleTo(window);
+        }
     });
     choose(form(), "Hint1");
     QTRY_VERIFY(!lines.isEmpty());
@@ -275,7 +306,9 @@ void TestGameAids::hintOnADealSlidingCannotSolve()
     startWith(form(), crossed);
     QSignalSpy cues(&form(), &TForm1::soundRequested);
     QStringList lines;
-    hintWindowLines(lines);
+    bool offersGiveUp = false;
+    hintWindowLines(lines, &offersGiveUp);
+    QVERIFY(offersGiveUp);
     QCOMPARE(lines, (QStringList{QStringLiteral("This deal cannot be solved by sliding."),
                                  QStringLiteral("Swapping tiles 1 and 2 would make it solvable."),
                                  QStringLiteral("Give Up ends this game.")}));
@@ -283,6 +316,74 @@ void TestGameAids::hintOnADealSlidingCannotSolve()
     QCOMPARE(cues.count(), 0);
     QVERIFY(form().playing());
     QVERIFY(form().game().hintUsed());
+}
+
+void TestGameAids::giveUpFromTheUnsolvableWindow_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::newRow("a click") << Press::Click;
+    QTest::newRow("Alt+G") << Press::Mnemonic;
+    QTest::newRow("Tab from OK, then Space") << Press::TabAndSpace;
+}
+
+// The unsolvable window's Give Up, beside OK and named for a screen reader, does what
+// Game > Give Up does once the window has closed: the give-up dialog with its cue, and
+// the game ends in the records as given up.
+void TestGameAids::giveUpFromTheUnsolvableWindow()
+{
+    QFETCH(Press, press);
+    Board crossed = homeWithGapAt(11);
+    std::swap(crossed[0], crossed[1]);
+    startWith(form(), crossed);
+    const std::int64_t givenUpBefore = gamesGivenUp();
+    QSignalSpy cues(&form(), &TForm1::soundRequested);
+    QString resultHeadline;
+    whenModalOpens([&](QWidget *modal) {
+        auto *const window = qobject_cast<HintDialog *>(modal);
+        QVERIFY(window);
+        auto *const giveUp = window->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+        auto *const ok = window->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        QVERIFY(giveUp && ok);
+        QVERIFY(giveUp->isVisible());
+        QCOMPARE(giveUp->text(), action("GiveUp2")->text());
+        QAccessibleInterface *const spoken = QAccessible::queryAccessibleInterface(giveUp);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Give Up"));
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        // beside OK, on its row, inside the window
+        QCOMPARE(giveUp->y(), ok->y());
+        QVERIFY(giveUp->geometry().right() < ok->x());
+        QVERIFY(window->rect().contains(giveUp->geometry()));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        switch (press) {
+        case Press::Click:
+            QTest::mouseClick(giveUp, Qt::LeftButton);
+            break;
+        case Press::Mnemonic:
+            QTest::keyClick(ok, Qt::Key_G, Qt::AltModifier);
+            // a mnemonic presses its button as a click shown for a moment
+            QTRY_VERIFY(!window->isVisible());
+            break;
+        case Press::TabAndSpace:
+            QTest::keyClick(ok, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), giveUp);
+            QTest::keyClick(giveUp, Qt::Key_Space);
+            break;
+        }
+        // the give-up dialog, once the hint window has closed
+        acceptNextModal([&resultHeadline](QWidget *result) {
+            if (auto *dialog = qobject_cast<TForm2 *>(result))
+                resultHeadline = dialog->label1()->caption();
+        });
+    });
+    choose(form(), "Hint1");
+    QTRY_VERIFY(!resultHeadline.isEmpty());
+    // given up at once, so within the first five minutes
+    QCOMPARE(resultHeadline, GameWords::headline({game::Cue::Chimes, game::Ending::GiveUp, 0}));
+    QCOMPARE(cueNames(cues), QStringList{QStringLiteral("Chimes.wav")});
+    QVERIFY(!form().playing());
+    QVERIFY(action("Start1")->isEnabled());
+    QCOMPARE(gamesGivenUp(), givenUpBefore + 1);
 }
 
 // A table file with one byte changed is refused: Hint says so and moves nothing.
@@ -301,10 +402,37 @@ void TestGameAids::hintWithDamagedTables()
     const Board deal = solverboards::gapWalk({14, 13});
     startWith(form(), deal);
     QStringList lines;
-    hintWindowLines(lines);
+    bool offersGiveUp = true;
+    hintWindowLines(lines, &offersGiveUp);
     QCOMPARE(lines.value(0), QStringLiteral("Hint is not available:"));
+    QVERIFY(!offersGiveUp);
     verifyShown(deal, 0);
     QVERIFY(form().playing());
+}
+
+void TestGameAids::readoutGoesWithItsBoard_data()
+{
+    QTest::addColumn<BoardEnd>("end");
+    QTest::newRow("the status-bar strip completes the board") << BoardEnd::Strip;
+    QTest::newRow("Give Up") << BoardEnd::GiveUp;
+}
+
+// The count a hint showed is gone, from the tool bar, the board's description and the
+// Hint item, as soon as the board it was counted for is: not only after a slide.
+void TestGameAids::readoutGoesWithItsBoard()
+{
+    QFETCH(BoardEnd, end);
+    startWith(form(), solverboards::gapWalk({14, 13, 12, 8, 4, 0}));
+    choose(form(), "Hint1");
+    QTRY_COMPARE(form().moves(), std::int16_t(1));
+    verifyMovesLeft(QStringLiteral("5 move(s) left at best"));
+    acceptNextModal();
+    if (end == BoardEnd::Strip)
+        clickStatusStrip(form());
+    else
+        choose(form(), "GiveUp2");
+    QVERIFY(!form().playing());
+    verifyMovesLeft(QString());
 }
 
 void TestGameAids::staleHintAnswerCountsForNothing_data()
@@ -352,6 +480,7 @@ void TestGameAids::staleHintAnswerCountsForNothing()
         acceptNextModal();
         clickStatusStrip(form());
         QVERIFY(!form().playing());
+        verifyMovesLeft(QString());
         startWith(form(), deal);
         break;
     case Meanwhile::GiveUpThenStart:

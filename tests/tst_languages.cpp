@@ -40,6 +40,23 @@ const QStringList &testedLanguages()
     return all;
 }
 
+// The program's texts in a language as start-up installs them: under C (""), the
+// source texts with the English plural forms alone.
+class Installed {
+public:
+    explicit Installed(const QString &language)
+    {
+        if (language.isEmpty())
+            m_plurals.emplace();
+        else
+            m_translation.emplace(language);
+    }
+
+private:
+    std::optional<languages::Translation> m_translation;
+    std::optional<languages::SourcePlurals> m_plurals;
+};
+
 bool hasKana(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
@@ -58,7 +75,8 @@ QMap<QString, QString> shownTexts(TForm1 &form, QWidget &about, QWidget &comment
     QMap<QString, QString> texts;
     texts[QStringLiteral("Form1 title")] = form.windowTitle();
     texts[QStringLiteral("application title")] = startup::applicationTitle();
-    for (const char *name : {"Load1", "Exit1", "Start1", "GiveUp2", "Comment1", "About1"})
+    for (const char *name :
+         {"Load1", "Exit1", "Start1", "GiveUp2", "Comment1", "About1", "LoadPhoto1"})
         texts[QString::fromLatin1(name)] = child<QAction>(&form, name)->text();
     for (const char *name : {"File1", "Game1"})
         texts[QString::fromLatin1(name)] = child<QMenu>(&form, name)->title();
@@ -336,9 +354,7 @@ void TestLanguages::untranslatedTextsAreTheOriginals_data()
 void TestLanguages::untranslatedTextsAreTheOriginals()
 {
     QFETCH(QString, language);
-    std::optional<languages::Translation> translation;
-    if (!language.isEmpty())
-        translation.emplace(language);
+    const Installed installed(language);
     ProgramFixture program;
     QVERIFY(program.start());
     const QMap<QString, QString> expected{
@@ -377,6 +393,15 @@ void TestLanguages::untranslatedTextsAreTheOriginals()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(shown.value(it.key()), it.value());
     QCOMPARE(program.windows().form2().windowTitle(), QString());
+    if (!language.isEmpty())
+        return;
+    // a count among the English texts reads as English counts, never "move(s)"
+    QCOMPARE(GameWords::movesLeftCaption(1), QStringLiteral("1 move left at best"));
+    QCOMPARE(GameWords::movesLeftCaption(50), QStringLiteral("50 moves left at best"));
+    QCOMPARE(QCoreApplication::translate("HintController", "about %n move(s) left", nullptr, 1),
+             QStringLiteral("about 1 move left"));
+    QCOMPARE(QCoreApplication::translate("HintController", "about %n move(s) left", nullptr, 80),
+             QStringLiteral("about 80 moves left"));
 }
 
 // No text of a translated window is left in Japanese; English has no CJK at all.
@@ -404,6 +429,8 @@ void TestLanguages::everyTextIsTranslated()
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
     if (language == u"en") {
+        QCOMPARE(GameWords::movesLeftCaption(1), QStringLiteral("1 move left at best"));
+        QCOMPARE(GameWords::movesLeftCaption(2), QStringLiteral("2 moves left at best"));
         for (const QString &text : shown)
             QVERIFY2(std::all_of(text.cbegin(), text.cend(),
                                  [](QChar c) { return c.unicode() < 0x2000; }),
@@ -424,9 +451,7 @@ void TestLanguages::mainWindowTextsFit_data()
 void TestLanguages::mainWindowTextsFit()
 {
     QFETCH(QString, language);
-    std::optional<languages::Translation> translation;
-    if (!language.isEmpty())
-        translation.emplace(language);
+    const Installed installed(language);
     ProgramFixture program;
     QVERIFY(program.start());
     TForm1 &form = program.form();
@@ -534,9 +559,7 @@ void TestLanguages::secondaryWindowTextsFit()
 {
     QFETCH(QString, language);
     QFETCH(int, dpi);
-    std::optional<languages::Translation> translation;
-    if (!language.isEmpty())
-        translation.emplace(language);
+    const Installed installed(language);
 
     QStringList problems;
     const auto check = [&](const QList<Placed> &placed, const QWidget *control) {
@@ -578,12 +601,28 @@ void TestLanguages::secondaryWindowTextsFit()
     // the windows that size themselves to their texts: their OK buttons keep their size
     // (the swap named with the widest tile numbers, two digits each)
     HintDialog hint;
+    // the unsolvable deal's window offers Give Up, worded as the Game menu's item
+    const QAction giveUp(QCoreApplication::translate("TForm1", "&Give Up"));
     for (const QStringList &lines :
          {GameWords::hintUnavailableLines(), GameWords::unsolvableLines(13, 14)}) {
-        hint.setLines(lines);
+        const bool unsolvable = lines == GameWords::unsolvableLines(13, 14);
+        hint.setLines(lines, unsolvable ? &giveUp : nullptr);
         for (const QLabel *line : hint.findChildren<QLabel *>(QRegularExpression("^Line")))
             check({labelText(line, 0)}, line);
         checkOkButton(hint);
+        const auto *const offer = child<QPushButton>(&hint, "BitBtn2");
+        if (!unsolvable)
+            continue;
+        QString caption = offer->text();
+        caption.remove(u'&');
+        const QRect inside = offer->rect().adjusted(4, 2, -4, -2);
+        const Placed placed{
+            offer->objectName(), caption, offer->font(),
+            inWindow(offer, textExtent(offer->font(), caption, inside, Qt::AlignCenter)),
+            inWindow(offer, inside)};
+        check({placed}, offer);
+        if (!hint.rect().contains(offer->geometry()))
+            problems << QStringLiteral("the Give Up button leaves the hint window");
     }
     BestTimesWindow bestTimes(nullptr, dpi);
     checkOkButton(bestTimes);

@@ -282,13 +282,13 @@ void TestMainWindow::menuAndCommandStates()
     QCOMPARE(topLevel, QStringList({"&File", "&Game", "&About"}));
 
     // the Game menu's items are tst_gameaids' to check; the File menu's have no
-    // shortcut keys
+    // shortcut keys, and the window's own come first, where they always were
     QStringList items;
     for (const QAction *action : form.findChild<QMenu *>(QStringLiteral("File1"))->actions()) {
         QVERIFY(action->shortcut().isEmpty());
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(items, QStringList({"&Load", "-", "E&xit"}));
+    QCOMPARE(items, QStringList({"&Load", "-", "E&xit", "-", "Load &Photo..."}));
 
     const QStringList disabled = {"GiveUp2", "GiveUpbtn"};
     for (const char *name : {"Load1", "Exit1", "Start1", "GiveUp2", "Comment1", "About1"}) {

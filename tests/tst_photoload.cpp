@@ -17,15 +17,22 @@
 #include "window/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThreadPool>
+#include <QTreeView>
 #include <QUrl>
 
 #include <chrono>
@@ -100,6 +107,8 @@ private Q_SLOTS:
     void photoPreviewsAsASetDoes();
     void partsShowOnTheirHomeCellsInPlay();
     void dialogListsListFilesFirstThenPictures();
+    void loadPhotoOpensOnPictures_data();
+    void loadPhotoOpensOnPictures();
     void commentTellsOfThePhoto();
     void unreadablePhotoChangesNothing_data();
     void unreadablePhotoChangesNothing();
@@ -225,6 +234,90 @@ void TestPhotoLoad::dialogListsListFilesFirstThenPictures()
     QVERIFY(filters.at(1).startsWith(QStringLiteral("Pictures (")));
     for (const char *pattern : {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"})
         QVERIFY2(filters.at(1).contains(QLatin1String(pattern)), pattern);
+}
+
+void TestPhotoLoad::loadPhotoOpensOnPictures_data()
+{
+    QTest::addColumn<int>("dpi"); // the desktop's, which a point-sized font grows by
+    for (const int dpi : {96, 120, 192})
+        QTest::newRow(qPrintable(QStringLiteral("%1 dpi").arg(dpi))) << dpi;
+}
+
+// File > Load Photo opens the Load dialog on the pictures' file type, which names the
+// common kinds in a few words and still lists every kind Qt reads; the dialog's columns
+// show the names, sizes, types and dates whole; the picture chosen there is played.
+void TestPhotoLoad::loadPhotoOpensOnPictures()
+{
+    QFETCH(int, dpi);
+    // a desktop of that resolution is at least so wide
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < 1280 * dpi / 96)
+        QSKIP("the screen is narrower than such a desktop's: tst_photoload_widescreen has one");
+    const QFont designed = QApplication::font();
+    QFont grown = designed;
+    grown.setPointSizeF(designed.pointSizeF() * dpi / 96.0);
+    QApplication::setFont(grown);
+    const auto restore = qScopeGuard([designed] { QApplication::setFont(designed); });
+    const QString current = QDir::currentPath();
+    const auto back = qScopeGuard([current] { QDir::setCurrent(current); });
+    QVERIFY(QDir::setCurrent(m_photos->path()));
+    const QString garden = QStringLiteral("the garden in May from above.png");
+    QVERIFY(!writePhoto(garden, widePhoto()).isEmpty());
+    QVERIFY(!writePhoto(QStringLiteral("sea.JPG"), widePhoto()).isEmpty());
+    QFile listFile(QDir(m_photos->path()).filePath(QStringLiteral("tulips.LST")));
+    QVERIFY(listFile.open(QIODevice::WriteOnly));
+    listFile.close();
+
+    QStringList listed;
+    whenModalOpens([&](QWidget *modal) {
+        auto *const dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        auto *const types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *const view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        auto *const model = dialog->findChild<QFileSystemModel *>();
+        QVERIFY(types && view && model);
+        QCOMPARE(types->currentIndex(), 1);
+        QCOMPARE(dialog->nameFilters().size(), 2);
+        const QString shown = types->currentText();
+        QVERIFY2(shown.startsWith(QStringLiteral("Pictures (PNG, JPEG, BMP, GIF")),
+                 qPrintable(shown));
+        QVERIFY2(shown.size() <= 48, qPrintable(shown));
+        // every kind still filters: the whole entry is the tool tip
+        QCOMPARE(types->itemData(1, Qt::ToolTipRole).toString(), dialog->nameFilters().at(1));
+        for (const char *pattern : {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"})
+            QVERIFY2(model->nameFilters().contains(QLatin1String(pattern)), pattern);
+        const QModelIndex root = model->index(dialog->directory().absolutePath());
+        QTRY_COMPARE(model->rowCount(root), 2);
+        QTRY_VERIFY(!view->isHidden() && view->viewport()->width() > 0);
+        const QHeaderView *const header = view->header();
+        const auto contents = [view, header](int column) {
+            return std::max(static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column),
+                            header->sectionSizeHint(column));
+        };
+        // once the folder is listed, each column is as wide as what it shows, and
+        // together they fit the view
+        const auto fits = [&] {
+            if (header->length() > view->viewport()->width())
+                return false;
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column) ||
+                    header->sectionSize(column) < contents(column))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(fits());
+        QCOMPARE(header->count() - header->hiddenSectionCount(), 4);
+        for (int row = 0; row < model->rowCount(root); ++row)
+            listed << model->index(row, 0, root).data().toString();
+        auto *const name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(garden);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    choose(form(), "LoadPhoto1");
+    QTRY_VERIFY(photoLoadEnded(form()));
+    listed.sort();
+    QCOMPARE(listed, (QStringList{QStringLiteral("sea.JPG"), garden}));
+    QCOMPARE(commentLines().value(0), garden);
 }
 
 void TestPhotoLoad::commentTellsOfThePhoto()

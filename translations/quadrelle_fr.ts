@@ -702,6 +702,15 @@
         <source>&amp;Animate Slides</source>
         <translation>Anim&amp;er les glissements</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Charger une &amp;photo...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1, …)</source>
+        <extracomment>Load&apos;s file type for pictures as its list shows it: %1 names the common kinds (&quot;PNG, JPEG, BMP, GIF, WebP&quot;); the others are read too.</extracomment>
+        <translation>Images (%1, …)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -702,6 +702,15 @@
         <source>&amp;Animate Slides</source>
         <translation>Ani&amp;ma gli spostamenti</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Carica &amp;foto...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1, …)</source>
+        <extracomment>Load&apos;s file type for pictures as its list shows it: %1 names the common kinds (&quot;PNG, JPEG, BMP, GIF, WebP&quot;); the others are read too.</extracomment>
+        <translation>Immagini (%1, …)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -696,6 +696,15 @@
         <source>&amp;Animate Slides</source>
         <translation>슬라이드 애니메이션(&amp;A)</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>사진 불러오기(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1, …)</source>
+        <extracomment>Load&apos;s file type for pictures as its list shows it: %1 names the common kinds (&quot;PNG, JPEG, BMP, GIF, WebP&quot;); the others are read too.</extracomment>
+        <translation>그림 (%1 등)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

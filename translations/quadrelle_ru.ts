@@ -708,6 +708,15 @@
         <source>&amp;Animate Slides</source>
         <translation>Ани&amp;мировать сдвиги</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>Загрузить &amp;фото...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1, …)</source>
+        <extracomment>Load&apos;s file type for pictures as its list shows it: %1 names the common kinds (&quot;PNG, JPEG, BMP, GIF, WebP&quot;); the others are read too.</extracomment>
+        <translation>Изображения (%1, …)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -696,6 +696,15 @@
         <source>&amp;Animate Slides</source>
         <translation>滑动动画(&amp;A)</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>载入照片(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1, …)</source>
+        <extracomment>Load&apos;s file type for pictures as its list shows it: %1 names the common kinds (&quot;PNG, JPEG, BMP, GIF, WebP&quot;); the others are read too.</extracomment>
+        <translation>图片 (%1 等)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

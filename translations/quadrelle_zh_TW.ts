@@ -696,6 +696,15 @@
         <source>&amp;Animate Slides</source>
         <translation>滑動動畫(&amp;A)</translation>
     </message>
+    <message>
+        <source>Load &amp;Photo...</source>
+        <translation>載入相片(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pictures (%1, …)</source>
+        <extracomment>Load&apos;s file type for pictures as its list shows it: %1 names the common kinds (&quot;PNG, JPEG, BMP, GIF, WebP&quot;); the others are read too.</extracomment>
+        <translation>圖片 (%1 等)</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -10,6 +10,7 @@ void GameController::start()
     setCommands(CommandState::Playing);
     board::TimeSeededDraw timeSeeded(m_game.board().grid());
     m_game.start(m_tileDraw ? m_tileDraw : board::TileDraw(std::ref(timeSeeded)));
+    Q_EMIT boardReplaced();
 }
 
 void GameController::startOn(const board::Board &deal)
@@ -24,12 +25,27 @@ void GameController::setGrid(const grid::SquareGrid &grid)
     fresh.setLineSlides(m_game.lineSlides());
     fresh.setSolvableDealsOnly(m_game.solvableDealsOnly());
     m_game = std::move(fresh);
+    Q_EMIT boardReplaced();
 }
 
 game::Result GameController::giveUp()
 {
     setCommands(CommandState::Idle);
-    return m_game.giveUp();
+    const game::Result result = m_game.giveUp();
+    Q_EMIT boardReplaced();
+    return result;
+}
+
+void GameController::completeNow()
+{
+    m_game.completeNow();
+    Q_EMIT boardReplaced();
+}
+
+void GameController::resetBoard()
+{
+    m_game.resetBoard();
+    Q_EMIT boardReplaced();
 }
 
 void GameController::setCommands(CommandState state)

@@ -42,13 +42,16 @@ public:
     void giveUpClosed() { m_game.giveUpClosed(); }
     std::optional<game::Result> check() { return m_game.check(); }
     void winSeen() { setCommands(CommandState::Idle); }
-    void completeNow() { m_game.completeNow(); }
-    void resetBoard() { m_game.resetBoard(); }
+    void completeNow();
+    void resetBoard();
     void loaded() { m_game.loaded(); }
 
 Q_SIGNALS:
     // The commands of a game being played are on (or off).
     void playingChanged(bool playing);
+    // The board changed other than by a slide (Start, Give Up, the strip's completion,
+    // a new picture or side), so nothing worked out for the board before still holds.
+    void boardReplaced();
 
 private:
     void setCommands(CommandState state);

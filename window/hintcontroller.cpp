@@ -10,6 +10,7 @@
 #include "widgets/label.h"
 #include "window/gamewords.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 namespace {
@@ -61,7 +62,8 @@ void HintController::ask()
     if (!game::isSolvable(board)) {
         cancel();
         const auto [first, second] = game::tilesToSwap(board);
-        showHintMessage(GameWords::unsolvableLines(first, second));
+        if (showHintMessage(GameWords::unsolvableLines(first, second), m_giveUp))
+            m_giveUp->trigger();
         return;
     }
     m_search->start(board);
@@ -86,12 +88,12 @@ void HintController::hintFound(const board::Board &searched, int click, MovesLef
         showMovesLeft(left);
 }
 
-void HintController::showHintMessage(const QStringList &lines)
+bool HintController::showHintMessage(const QStringList &lines, const QAction *offer)
 {
     if (!m_hintDialog)
         m_hintDialog = new HintDialog(m_window);
-    m_hintDialog->setLines(lines);
-    m_hintDialog->exec();
+    m_hintDialog->setLines(lines, offer);
+    return m_hintDialog->exec() == HintDialog::OfferTaken;
 }
 
 // Nothing: the board changed since the last hint, and its count no longer holds.

@@ -13,6 +13,7 @@
 class HintDialog;
 class HintSearch;
 class Label;
+class QAction;
 class QWidget;
 namespace solver {
 class AnySizeSolver;
@@ -22,7 +23,8 @@ class AnySizeSolver;
 // a near-shortest one on larger boards), its first slide asked for as a click on that
 // tile, and the moves left shown in the tool bar (MovesLeft), exact or about so many;
 // on a deal that sliding cannot solve, or without the solver's tables, a window saying
-// so. An answer counts only while nothing happened since it was asked for.
+// so, which on the deal offers Give Up. An answer counts only while nothing happened
+// since it was asked for.
 class HintController : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
 
     // Where the search reads the solver's tables.
     void setSolverTables(const QString &path);
+    // The command the window offers on a deal sliding cannot solve, triggered once
+    // the window has closed, as the menu item would.
+    void setGiveUp(QAction *giveUp) { m_giveUp = giveUp; }
     // A hint for the game's board, which the player asked for.
     void ask();
     // Any answer still to come counts for nothing, and the count shown no longer holds.
@@ -51,7 +56,8 @@ private:
     };
 
     void hintFound(const board::Board &searched, int click, MovesLeft left);
-    void showHintMessage(const QStringList &lines);
+    // True when the player took the offered command.
+    bool showHintMessage(const QStringList &lines, const QAction *offer = nullptr);
     void showMovesLeft(std::optional<MovesLeft> left);
 
     const game::GameModel &m_game;
@@ -59,4 +65,5 @@ private:
     HintSearch *m_search;
     Label *m_movesLeft;
     HintDialog *m_hintDialog = nullptr;
+    QAction *m_giveUp = nullptr;
 };

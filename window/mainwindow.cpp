@@ -205,9 +205,15 @@ void TForm1::createMenu()
     Undo1->setEnabled(false);
     BestTimes1 = gameMenu->addAction(tr("&Best Times"));
     BestTimes1->setObjectName(QStringLiteral("BestTimes1"));
+    // File's own beyond the window's, after a separator of their own, so the window's
+    // items keep their places, by mouse and by arrow key alike.
+    file->addSeparator()->setObjectName(QStringLiteral("N5"));
+    LoadPhoto1 = file->addAction(tr("Load &Photo..."));
+    LoadPhoto1->setObjectName(QStringLiteral("LoadPhoto1"));
     m_hint = new HintController(m_game->model(), m_toolBar->bar(), this);
     m_figures = new SolveFigures(m_toolBar->bar());
     m_recorder = new SolveRecorder(m_game->model(), this);
+    m_hint->setGiveUp(GiveUp2);
     m_optionsMenu = new OptionsMenu(gameMenu, settings::OptionStore::standardFolder(), this);
 
     gameMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
@@ -224,6 +230,7 @@ void TForm1::bindEvents()
 {
     m_toolBar->setCommands(Load1, Start1, GiveUp2, Exit1);
     connect(Load1, &QAction::triggered, this, &TForm1::Load1Click);
+    connect(LoadPhoto1, &QAction::triggered, m_pictures, &PictureSource::choosePhoto);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
     connect(GiveUp2, &QAction::triggered, this, &TForm1::GiveUp2Click);
@@ -258,7 +265,7 @@ void TForm1::bindEvents()
     connect(m_resizeSettled, &QTimer::timeout, this, &TForm1::resamplePictures);
 
     // Each pair's menu item and tool-bar button share one action, so they switch together.
-    for (QAction *const betweenGames : {Load1, Exit1, Start1})
+    for (QAction *const betweenGames : {Load1, Exit1, Start1, LoadPhoto1})
         connect(m_game, &GameController::playingChanged, betweenGames,
                 [betweenGames](bool playing) { betweenGames->setEnabled(!playing); });
     for (QAction *const inGame : {GiveUp2, Hint1, Undo1})
@@ -286,6 +293,8 @@ void TForm1::bindEvents()
         Changepos(p);
     });
     connect(m_slides, &SlideAnimation::finished, this, &TForm1::placeFromBoard);
+    // a slide cancels the hint in play(); every other change of the board here
+    connect(m_game, &GameController::boardReplaced, m_hint, &HintController::cancel);
     connect(m_hint, &HintController::movesLeftChanged, this, [this](const QString &text) {
         m_client->setAccessibleDescription(text);
         Hint1->setStatusTip(text);
@@ -348,7 +357,6 @@ void TForm1::setSide(int side, bool cutPicture)
         return;
     endReplay();
     settleBoard();
-    m_hint->cancel();
     m_recorder->drop();
     const auto made = m_components.begin();
     m_components.erase(made, made + qsizetype(m_view->components().size()));

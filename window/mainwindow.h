@@ -172,6 +172,7 @@ private:
     // Added after the window's own components, and not among them.
     QAction *Hint1 = nullptr, *Undo1 = nullptr, *BestTimes1 = nullptr;
     QAction *CopySolve1 = nullptr, *PasteSolve1 = nullptr;
+    QAction *LoadPhoto1 = nullptr;
     HintController *m_hint = nullptr;
     HintMark *m_hintMark = nullptr;
     SlideAnimation *m_slides = nullptr;

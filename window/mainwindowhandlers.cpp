@@ -233,7 +233,6 @@ void TForm1::startGame(const std::optional<board::Board> &deal)
     endReplay();
     m_afterPictures = {};
     settleBoard();
-    m_hint->cancel();
     // the game is played with the pictures it starts with
     m_pictures->cancelPhoto();
     m_counters->showStart();
@@ -259,7 +258,6 @@ void TForm1::GiveUp2Click()
 {
     endReplay();
     settleBoard();
-    m_hint->cancel();
     const game::Result result = m_game->giveUp();
     Sound(result.cue);
     showResult(*Form2, result);

@@ -36,8 +36,13 @@ PictureSource::PictureSource(QWidget *window)
 {
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     //: Load's file type for photos and other pictures.
-    OpenDialog1->addFilter(
-        {QCoreApplication::translate("TForm1", "Pictures"), photoPatterns().join(u' ')});
+    const QString pictures = QCoreApplication::translate("TForm1", "Pictures");
+    // the kinds a player knows by name, not the two dozen patterns
+    //: Load's file type for pictures as its list shows it: %1 names the common kinds
+    //: ("PNG, JPEG, BMP, GIF, WebP"); the others are read too.
+    const QString listed = QCoreApplication::translate("TForm1", "Pictures (%1, …)")
+                               .arg(commonPhotoKinds().join(QStringLiteral(", ")));
+    OpenDialog1->addFilter({pictures, photoPatterns().join(u' '), listed});
     OpenDialog1->setBundledSetsFolder(datafolders::picturesFolder());
     connect(m_photoLoader, &PhotoLoader::loaded, this, &PictureSource::showPhoto);
     connect(m_photoLoader, &PhotoLoader::failed, this, &PictureSource::refusePhoto);
@@ -84,6 +89,14 @@ void PictureSource::cutAgain()
         Q_EMIT setChosen();
 }
 
+namespace {
+
+// The file types of the Load dialog, in its list.
+constexpr int ListFileType = 0;
+constexpr int PictureType = 1;
+
+} // namespace
+
 void PictureSource::resample(TileResolution resolution)
 {
     m_resampler->cancel();
@@ -113,7 +126,17 @@ void PictureSource::loadPhoto(const QString &path)
 
 void PictureSource::choose()
 {
-    if (!OpenDialog1->execute(m_window))
+    chooseOf(ListFileType);
+}
+
+void PictureSource::choosePhoto()
+{
+    chooseOf(PictureType);
+}
+
+void PictureSource::chooseOf(int type)
+{
+    if (!OpenDialog1->execute(m_window, type))
         return;
     loadChosen(OpenDialog1->fileName());
 }

@@ -59,6 +59,8 @@ public:
     void resample(TileResolution resolution);
     // Load: the file the player chooses, if any.
     void choose();
+    // Load Photo: the same, the dialog opening on pictures.
+    void choosePhoto();
     // A list file names its set, whether or not it exists; a picture is cut into tiles.
     void loadChosen(const QString &path);
     // Drops a photo still being read: only the latest choice shows, and a game is
@@ -81,6 +83,7 @@ Q_SIGNALS:
 
 private:
     void loadPhoto(const QString &path);
+    void chooseOf(int type);
     void showPhoto(const QString &path, const PhotoTiles &photo);
     void refusePhoto(const QString &path, const QString &reason);
     void showResampled(const PhotoTiles &photo);

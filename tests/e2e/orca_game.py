@@ -8,6 +8,9 @@ each slide spoken with its tile, its new cell and the move count, then one Down 
 refused. Then where-am-I (the current cell and the counters), table navigation over
 all sixteen cells (Ctrl with the arrow keys), flat review of a row, and a click on the status bar's strip,
 which completes the puzzle: the result dialog is spoken whole, and Enter closes it.
+Then a board of another side: 3 x 3 chosen by the Game menu's mnemonics, with Slide
+Whole Lines on; the table has three rows and three columns, where-am-I tells them, and
+a slide and a slide of a whole line are spoken with their cells on that board.
 Every wait has a limit. Exits 77 when Orca never starts.
 """
 import re
@@ -53,8 +56,8 @@ def fail(message, spoken=None):
     sys.exit(1)
 
 
-def board_names(table):
-    return [table.get_accessible_at(p // 4, p % 4).get_name() for p in range(16)]
+def board_names(table, side=4):
+    return [table.get_accessible_at(p // side, p % side).get_name() for p in range(side * side)]
 
 
 def key(*keys):
@@ -197,6 +200,81 @@ def main():
                           Atspi.StateType.SHOWING), 10):
         fail("Enter does not close the result dialog")
     print("ok - Enter closes the result dialog")
+    play_three_by_three(app, speech)
+
+
+def board_of_side(app, side):
+    """The board's table once it has side rows and side columns, else None."""
+    table = find(app, Atspi.Role.TABLE, "Board")
+    if table is not None and (table.get_n_rows(), table.get_n_columns()) == (side, side):
+        return table
+    return None
+
+
+def play_three_by_three(app, speech):
+    """3 x 3 through Game > Board Size and Slide Whole Lines by their mnemonics."""
+    side = 3
+    key("alt+g", "z", "3")
+    table = wait_until(lambda: board_of_side(app, side), 10)
+    if table is None:
+        fail("Game > Board Size > 3 x 3 does not make the board a table of 3 x 3 cells")
+    print("ok - Board Size 3 x 3 makes the board a table of three rows and three columns")
+    key("alt+g", "l")
+    mark = speech.mark()
+    key("alt+g", "s")
+    names = wait_until(lambda: "gap" in board_names(table, side) and board_names(table, side), 10)
+    if not names:
+        fail(f"no gap on the 3 x 3 board after Start: {board_names(table, side)}")
+    expect(speech, mark, r"^gap\.?$", "Start on 3 x 3 puts the focus on the gap's cell")
+    first_gap = gap = names.index("gap")
+
+    mark = speech.mark()
+    key("KP_Enter")
+    where = rf"column {first_gap % side + 1} of {side} row {first_gap // side + 1} of {side}"
+    expect(speech, mark, where, f"where-am-I tells the gap's cell of 3 x 3: {where}")
+
+    # a slide of one tile: Down from a gap below the top row, else Up
+    moves = 0
+    arrow = "Down" if gap >= side else "Up"
+    source = gap - side if arrow == "Down" else gap + side
+    tile = names[source]
+    moves += 1
+    row, column = gap // side + 1, gap % side + 1
+    mark = speech.mark()
+    key(arrow)
+    home = f" {tile} is home." if tile == str(gap + 1) else ""
+    expect(speech, mark,
+           rf"(^|notification ){tile} moved {arrow.lower()}, to row {row}, column {column}\."
+           rf"{re.escape(home)} Move {moves}\.",
+           f"{arrow} on 3 x 3: {tile} moved to row {row}, column {column}, move {moves}")
+    names[gap], names[source] = tile, "gap"
+    gap = source
+
+    # Shift with an arrow slides the whole line from the edge: two tiles, one sentence
+    row, column = divmod(gap, side)
+    if row != 1:
+        arrow, line = ("Up", [gap + side, gap + 2 * side]) if row == 0 else \
+            ("Down", [gap - side, gap - 2 * side])
+    else:
+        arrow, line = ("Left", [gap + 1, gap + 2]) if column == 0 else \
+            ("Right", [gap - 1, gap - 2])
+    tiles = sorted(names[p] for p in line)
+    mark = speech.mark()
+    key(f"shift+{arrow}")
+    spoken = expect(speech, mark,
+                    rf"(^|notification )Tiles \d+, \d+ moved {arrow.lower()}, \d+ to row \d, "
+                    rf"column \d\..* Move {moves + 2}\.",
+                    f"Shift+{arrow} on 3 x 3: a line of two tiles in one sentence, move {moves + 2}")
+    sentence = next(line for line in spoken if re.search(r"Tiles \d+, \d+ moved", line))
+    match = re.search(r"Tiles (\d+), (\d+) moved \w+, (\d+) to row (\d), column (\d)", sentence)
+    if sorted(match.group(1, 2)) != tiles:
+        fail(f"the line slide names tiles {match.group(1, 2)}, not {tiles}", spoken)
+    now = board_names(table, side)
+    named = match.group(3)
+    if named not in now or divmod(now.index(named), side) != (int(match.group(4)) - 1,
+                                                               int(match.group(5)) - 1):
+        fail(f"tile {named} is not at row {match.group(4)}, column {match.group(5)}: {now}", spoken)
+    print("ok - the line slide names the cell its tile reached on 3 x 3")
 
 
 if __name__ == "__main__":
