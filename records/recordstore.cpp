@@ -2,6 +2,7 @@
 #include "records/recordstore.h"
 
 #include "records/ranking.h"
+#include "records/solvebound.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -114,6 +115,22 @@ bool acquire(QLockFile &lock, const QString &path)
     return true;
 }
 
+// The file the records make once their solves are within the bound. Moves logged many
+// seconds apart, or summaries of large boards, can make even that too large for a read:
+// the solves then give way further, halving the bound, rather than the result be lost.
+QByteArray withinBound(Records &records)
+{
+    SolveBound bound = FileBound;
+    keepWithin(records, bound);
+    QByteArray json = toJson(records);
+    while (json.size() > MaxFileSize && (bound.solves > 0 || bound.loggedMoves > 0)) {
+        bound = {bound.solves / 2, bound.loggedMoves / 2};
+        keepWithin(records, bound);
+        json = toJson(records);
+    }
+    return json;
+}
+
 } // namespace
 
 RecordStore::RecordStore(QString folder)
@@ -174,7 +191,7 @@ SaveResult RecordStore::change(const std::function<void(Records &)> &edit)
         current.records = {};
     }
     edit(current.records);
-    const QByteArray json = toJson(current.records);
+    const QByteArray json = withinBound(current.records);
     if (json.size() > MaxFileSize) {
         result.failure = SaveFailure::TooLarge;
         return result;

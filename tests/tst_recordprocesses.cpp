@@ -2,6 +2,7 @@
 // The records file as separate games meet it: two writing at once, a game killed at
 // each step of its write, a full disk and a read-only folder.
 #include "fixtures/skiporfail.h"
+#include "fixtures/solvelogs.h"
 #include "fixtures/tracedrun.h"
 #include "records/recordstore.h"
 
@@ -113,7 +114,12 @@ void TestRecordProcesses::twoGamesWinningAtOnceBothKeepTheirWins()
         for (int i = 0; i < Wins; ++i) {
             const QString picture = QStringLiteral("%1-%2").arg(QLatin1String(game)).arg(i);
             QVERIFY2(read.records.puzzles.count({picture, side}) == 1, qPrintable(picture));
-            QCOMPARE(read.records.puzzles.at({picture, side}).best.size(), 1);
+            const auto &kept = read.records.puzzles.at({picture, side});
+            QCOMPARE(kept.best.size(), 1);
+            // the writer's solve, move by move
+            QCOMPARE(kept.solves.size(), 1);
+            QCOMPARE(kept.solves.constFirst().log.moves,
+                     solvelogs::walkedBack(side, 12, 150, unsigned(i)).moves);
         }
     }
     QCOMPARE(entries(m_folder), QStringList{QStringLiteral("records.json")});
@@ -165,6 +171,7 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         prepare(folder);
         const QString path = QDir(folder).filePath(QStringLiteral("records.json"));
         const QByteArray old = contents(path);
+        const records::Records oldRecords = records::fromJson(old).records;
         const QString where = QStringLiteral("killed at %1 %2").arg(name).arg(when);
         const Run run = traced(tracedrun::killedAt(name, when), folder, QStringLiteral("/new"));
         killed += run.exitCode == -1;
@@ -173,12 +180,22 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         const QByteArray left = contents(path);
         const auto read = records::fromJson(left);
         const bool oldOne = left == old;
-        // the old records kept, as 4 x 4, beside the new win on its own side
+        // the old records kept, as 4 x 4 and every solve whole, beside the new win and
+        // its solve on its own side
+        const auto keptAll = [&](const records::Records &now) {
+            return std::all_of(oldRecords.puzzles.begin(), oldRecords.puzzles.end(),
+                               [&](const auto &entry) {
+                                   return now.puzzles.count(entry.first) == 1 &&
+                                          now.puzzles.at(entry.first) == entry.second;
+                               });
+        };
         const bool newOne =
             read.state == FileState::Readable &&
             read.records.puzzles.size() == std::size_t(1 + hadOld) &&
             read.records.puzzles.count({QStringLiteral("/new-0"), NewSide}) == 1 &&
-            (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1);
+            read.records.puzzles.at({QStringLiteral("/new-0"), NewSide}).solves.size() == 1 &&
+            (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1) &&
+            keptAll(read.records);
         // a damaged file is never lost: where it was, or set aside, perhaps before
         // its successor came
         const bool asideOnly = before == QLatin1String("damaged") && !QFile::exists(path);
@@ -197,6 +214,8 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         QVERIFY(after.records.puzzles.count({QStringLiteral("/next-0"), 4}) == 1);
         QCOMPARE(after.records.puzzles.count({QStringLiteral("/new-0"), NewSide}),
                  std::size_t(newOne));
+        QVERIFY2(before == QLatin1String("damaged") || keptAll(after.records), qPrintable(where));
+        QCOMPARE(after.records.puzzles.at({QStringLiteral("/next-0"), 4}).solves.size(), 1);
         // and nothing is left behind but the records and a damaged file set aside
         QStringList expected{QStringLiteral("records.json")};
         if (before == QLatin1String("damaged"))
