@@ -93,6 +93,8 @@ void add(Records &records, const GameEnd &game)
         ++kept.tally.won;
         if (game.win) {
             Win win = *game.win;
+            // to the second, as the file keeps it
+            win.date = wholeSeconds(win.date);
             win.picture = game.picture;
             win.side = game.side;
             kept.best = best(kept.best + QList<Win>{win});

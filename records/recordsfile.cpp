@@ -130,16 +130,15 @@ std::optional<Puzzle> puzzleFromJson(const QJsonValue &entry, std::int64_t versi
 
 } // namespace
 
-QByteArray toJson(const Records &records)
+QByteArray toJson(const Records &records, SolveArrays *arrays)
 {
     QJsonArray pictures;
     for (const auto &[puzzle, kept] : records.puzzles) {
         QJsonArray best;
         for (const Win &win : kept.best)
             best.append(winToJson(win));
-        QJsonArray solves;
-        for (const Solve &solve : kept.solves)
-            solves.append(solveToJson(solve));
+        SolveArrays once;
+        const QJsonArray solves = (arrays ? arrays : &once)->of(puzzle, kept.solves);
         pictures.append(QJsonObject{{QStringLiteral("picture"), puzzle.picture},
                                     {QStringLiteral("side"), puzzle.side},
                                     {QStringLiteral("started"), double(kept.tally.started)},
@@ -149,6 +148,8 @@ QByteArray toJson(const Records &records)
                                     {QStringLiteral("best"), best},
                                     {QStringLiteral("solves"), solves}});
     }
+    if (arrays)
+        arrays->keepOnlyUsed();
     const QJsonObject document{{QStringLiteral("format"), FormatName},
                                {QStringLiteral("version"), FormatVersion},
                                {QStringLiteral("pictures"), pictures}};
@@ -190,28 +191,37 @@ ReadResult fromJson(const QByteArray &json)
 
 ReadResult readFile(const QString &path)
 {
+    auto read = readBytes(path);
+    if (auto *bytes = std::get_if<QByteArray>(&read))
+        return fromJson(*bytes);
+    return std::get<ReadResult>(std::move(read));
+}
+
+std::variant<QByteArray, ReadResult> readBytes(const QString &path)
+{
     // not waiting on the open, so a FIFO in the data folder cannot hold the game up
     files::RegularFile file(QFile::encodeName(path));
-    const std::optional<QByteArray> bytes = file.read(MaxFileSize, files::Limit::Whole);
+    std::optional<QByteArray> bytes = file.read(MaxFileSize, files::Limit::Whole);
     if (bytes)
-        return fromJson(*bytes);
+        return std::move(*bytes);
     const files::FileError failure = file.error();
     switch (failure.kind) {
     case files::FileError::Kind::Missing:
-        return {};
+        return ReadResult{};
     case files::FileError::Kind::TooLarge:
-        return {FileState::TooLarge, {}, {}};
+        return ReadResult{FileState::TooLarge, {}, {}};
     case files::FileError::Kind::NotRegular:
-        return {FileState::Unreadable, {}, {}}; // no error: not a regular file
+        return ReadResult{FileState::Unreadable, {}, {}}; // no error: not a regular file
     case files::FileError::Kind::CannotRead:
-        return {FileState::Unreadable, {}, failure.systemText()}; // as QFile worded it
+        return ReadResult{FileState::Unreadable, {}, failure.systemText()}; // as QFile worded it
     case files::FileError::Kind::None:
     case files::FileError::Kind::CannotOpen:
     case files::FileError::Kind::CutOff:
         break;
     }
     // in the words of the C library, which the store uses for everything it is refused
-    return {FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(failure.code))};
+    return ReadResult{
+        FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(failure.code))};
 }
 
 } // namespace records

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <variant>
+
 // The records file: JSON, versioned, described in docs/records-format.md.
 namespace records {
 
@@ -40,10 +42,15 @@ inline bool replaceable(FileState state)
     return state == FileState::Missing || state == FileState::Readable;
 }
 
-QByteArray toJson(const Records &records);
+class SolveArrays;
+
+// With arrays, each puzzle's solves are made into JSON only where they changed since.
+QByteArray toJson(const Records &records, SolveArrays *arrays = nullptr);
 ReadResult fromJson(const QByteArray &json);
 
 // At most MaxFileSize bytes of a regular file; a FIFO or a device is not even waited on.
 ReadResult readFile(const QString &path);
+// The same file's bytes as they are, or why there are none (never Readable).
+std::variant<QByteArray, ReadResult> readBytes(const QString &path);
 
 } // namespace records

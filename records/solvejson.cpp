@@ -4,7 +4,11 @@
 #include "records/jsoncount.h"
 #include "records/solverules.h"
 
+#include <array>
+#include <charconv>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace records {
 
@@ -47,14 +51,17 @@ std::optional<grid::Direction> directionOf(QChar letter)
 QString dealText(const std::vector<std::int16_t> &deal, int side)
 {
     const int gap = side * side - 1;
-    QString text;
-    text.reserve(qsizetype(deal.size()) * 3);
+    std::string text;
+    text.reserve(deal.size() * 3);
+    std::array<char, 8> digits{};
     for (const std::int16_t tile : deal) {
-        if (!text.isEmpty())
-            text += u' ';
-        text += QString::number(tile == gap ? 0 : tile + 1);
+        if (!text.empty())
+            text += ' ';
+        const auto end =
+            std::to_chars(digits.begin(), digits.end(), tile == gap ? 0 : tile + 1).ptr;
+        text.append(digits.begin(), end);
     }
-    return text;
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 std::optional<std::vector<std::int16_t>> dealFromText(QStringView text, int side)
@@ -75,17 +82,26 @@ std::optional<std::vector<std::int16_t>> dealFromText(QStringView text, int side
 
 } // namespace
 
+// Written straight into one string, cut to its length at the end: a QString for each
+// number would cost a win's write a fifth of its time on a file of a thousand solves.
 QString movesText(const std::vector<game::LoggedMove> &moves)
 {
-    QString text;
-    text.reserve(qsizetype(moves.size()) * 4);
+    // a letter and at most ten digits each
+    QString text(qsizetype(moves.size()) * 11, Qt::Uninitialized);
+    QChar *const begin = text.data();
+    QChar *out = begin;
     std::int32_t last = 0;
     for (const game::LoggedMove &move : moves) {
-        text += letterOf(move.direction);
-        if (move.ms != last)
-            text += QString::number(move.ms - last);
+        *out++ = letterOf(move.direction);
+        std::array<char, 12> digits{};
+        if (move.ms != last) {
+            const char *const end = std::to_chars(digits.begin(), digits.end(), move.ms - last).ptr;
+            for (const char *digit = digits.data(); digit != end; ++digit)
+                *out++ = QLatin1Char(*digit);
+        }
         last = move.ms;
     }
+    text.truncate(out - begin);
     return text;
 }
 
@@ -119,20 +135,45 @@ std::optional<std::vector<game::LoggedMove>> movesFromText(QStringView text)
 QJsonObject solveToJson(const Solve &solve)
 {
     const game::SolveLog &log = solve.log;
-    QJsonObject object{{QStringLiteral("date"), solve.date.toUTC().toString(Qt::ISODate)},
-                       {QStringLiteral("deal"), dealText(log.deal, log.side)},
-                       {QStringLiteral("end"), log.end == game::SolveEnd::Solved
-                                                   ? QStringLiteral("solved")
-                                                   : QStringLiteral("givenUp")},
-                       {QStringLiteral("ms"), log.ms},
-                       {QStringLiteral("moves"), log.moveCount},
-                       {QStringLiteral("hint"), log.hintUsed},
-                       {QStringLiteral("undo"), log.undoUsed}};
+    // Latin-1 keys, which the object keeps as they are
+    QJsonObject object;
+    object.insert(QLatin1StringView("date"), solve.date.toUTC().toString(Qt::ISODate));
+    object.insert(QLatin1StringView("deal"), dealText(log.deal, log.side));
+    object.insert(QLatin1StringView("end"), log.end == game::SolveEnd::Solved
+                                                ? QLatin1StringView("solved")
+                                                : QLatin1StringView("givenUp"));
+    object.insert(QLatin1StringView("hint"), log.hintUsed);
     if (!log.moves.empty())
-        object.insert(QStringLiteral("log"), movesText(log.moves));
+        object.insert(QLatin1StringView("log"), movesText(log.moves));
+    object.insert(QLatin1StringView("moves"), log.moveCount);
+    object.insert(QLatin1StringView("ms"), log.ms);
     if (log.shortest)
-        object.insert(QStringLiteral("shortest"), *log.shortest);
+        object.insert(QLatin1StringView("shortest"), *log.shortest);
+    object.insert(QLatin1StringView("undo"), log.undoUsed);
     return object;
+}
+
+QJsonArray SolveArrays::of(const Puzzle &puzzle, const QList<Solve> &solves)
+{
+    Made &made = m_made[puzzle];
+    made.used = true;
+    if (made.solves != solves || made.array.size() != solves.size()) {
+        QJsonArray array;
+        for (const Solve &solve : solves)
+            array.append(solveToJson(solve));
+        made = {solves, array, true};
+    }
+    return made.array;
+}
+
+void SolveArrays::keepOnlyUsed()
+{
+    for (auto it = m_made.begin(); it != m_made.end();) {
+        if (std::exchange(it->second.used, false))
+            ++it;
+        else
+            it = m_made.erase(it);
+    }
 }
 
 std::optional<Solve> solveFromJson(const QJsonValue &value, int side)

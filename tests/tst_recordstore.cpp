@@ -3,6 +3,7 @@
 #include "fixtures/solvelogs.h"
 #include "records/ranking.h"
 #include "records/recordstore.h"
+#include "records/solvebound.h"
 #include "records/solvejson.h"
 
 #include <QDir>
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void versionTwoFileReadsWithNoSolves();
     void badSolveIsLeftOutTheRestRead_data();
     void badSolveIsLeftOutTheRestRead();
+    void solvesBeyondTheBoundGiveWayOnWrite();
+    void largestFileOfTheSlowestPlayerStillFits();
     void readingWritesNothing();
     void firstChangeMakesTheFolderAndOneFile();
     void twoStoresKeepEachOthersResults();
@@ -398,6 +401,86 @@ void TestRecordStore::badSolveIsLeftOutTheRestRead()
     const auto now = records::recordsOf(store.load().records, {QStringLiteral("/a.LST"), 3});
     QCOMPARE(now.solves.mid(0, picture.solves.size()), picture.solves);
     QCOMPARE(now.solves.constLast(), (Solve{Day, won}));
+}
+
+// The bound as the store keeps it, game after game: a puzzle that only gets older is
+// thinned too, though its list keeps its length.
+void TestRecordStore::solvesBeyondTheBoundGiveWayOnWrite()
+{
+    const QString old = QStringLiteral("/old.LST");
+    const QString current = QStringLiteral("/current.LST");
+    constexpr int Long = 4000;
+    const int count = int(records::FileBound.loggedMoves / Long);
+    Records full;
+    for (int i = 0; i < count; ++i)
+        full.puzzles[{old, 10}].solves.append(
+            {Day.addDays(-1).addSecs(i), solvelogs::walkedBack(10, Long, 50, unsigned(i))});
+    RecordStore store(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    writeFile(store.filePath(), records::toJson(full));
+    QCOMPARE(store.load().records, full);
+
+    for (int game = 1; game <= 3; ++game) {
+        const game::SolveLog won = solvelogs::walkedBack(4, Long, 100, unsigned(game));
+        QCOMPARE(store.add(wonOn(current, 5, Long, false, false, 4, won)).failure,
+                 records::SaveFailure::None);
+        // read by another game, as it is on the disk
+        const auto read = RecordStore(m_folder).load();
+        QCOMPARE(read.state, FileState::Readable);
+        const auto olds = records::recordsOf(read.records, {old, 10}).solves;
+        QCOMPARE(olds.size(), count);
+        // each game's moves cost one old solve its moves, the oldest first
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(olds.at(i).log.thinned() == (i < game), qPrintable(QString::number(i)));
+        QCOMPARE(records::recordsOf(read.records, {current, 4}).solves.size(), game);
+    }
+}
+
+// Moves a day apart and a hundred tiles to each deal: the bound's solves would not fit a
+// file a read takes, so more of them give way, and the game's result is still kept.
+void TestRecordStore::largestFileOfTheSlowestPlayerStillFits()
+{
+    const QString picture = QStringLiteral("/slow.LST");
+    Records full;
+    auto &kept = full.puzzles[{picture, 10}];
+    kept.tally = {20'000, 10'000, 0, 0};
+    const int count = records::FileBound.solves;
+    const int moves = int(records::FileBound.loggedMoves / count);
+    for (int i = 0; i < count; ++i)
+        kept.solves.append({Day.addDays(-30).addSecs(i),
+                            solvelogs::walkedBack(10, moves, 50'000'000, unsigned(i))});
+    // every solve takes the same bytes: as many of the newest as a read takes, and the
+    // next one would not fit
+    const qsizetype all = records::toJson(full).size();
+    QVERIFY2(all > records::MaxFileSize, qPrintable(QString::number(all)));
+    const qsizetype each =
+        (all - records::toJson(Records{{{{picture, 10}, {kept.tally, {}, {}}}}}).size()) / count;
+    const QList<records::Solve> every = kept.solves;
+    qsizetype fits = (records::MaxFileSize - (all - each * count)) / each;
+    const auto fileOf = [&](qsizetype newest) {
+        kept.solves = every.mid(count - newest);
+        return records::toJson(full);
+    };
+    while (fileOf(fits + 1).size() <= records::MaxFileSize)
+        ++fits;
+    const QByteArray json = fileOf(fits);
+    QVERIFY(json.size() <= records::MaxFileSize);
+    RecordStore store(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    writeFile(store.filePath(), json);
+    QCOMPARE(store.load().state, FileState::Readable);
+
+    const game::SolveLog won = solvelogs::walkedBack(10, moves, 50'000'000, 99);
+    QCOMPARE(store.add(wonOn(picture, 5, moves, false, false, 10, won)).failure,
+             records::SaveFailure::None);
+    QVERIFY(QFileInfo(store.filePath()).size() <= records::MaxFileSize);
+    const auto read = store.load();
+    QCOMPARE(read.state, FileState::Readable);
+    const auto now = records::recordsOf(read.records, {picture, 10});
+    QCOMPARE(now.tally, (records::Tally{20'001, 10'001, 0, 0}));
+    QCOMPARE(now.best.size(), 1);
+    QCOMPARE(now.solves.constLast(), (Solve{Day, won}));
+    QVERIFY(now.solves.size() < kept.solves.size());
 }
 
 void TestRecordStore::readingWritesNothing()
