@@ -112,6 +112,7 @@ private Q_SLOTS:
     void badSolveIsLeftOutTheRestRead();
     void solvesBeyondTheBoundGiveWayOnWrite();
     void largestFileOfTheSlowestPlayerStillFits();
+    void documentedExamplesReadAsTheySay();
     void readingWritesNothing();
     void firstChangeMakesTheFolderAndOneFile();
     void twoStoresKeepEachOthersResults();
@@ -481,6 +482,40 @@ void TestRecordStore::largestFileOfTheSlowestPlayerStillFits()
     QCOMPARE(now.best.size(), 1);
     QCOMPARE(now.solves.constLast(), (Solve{Day, won}));
     QVERIFY(now.solves.size() < kept.solves.size());
+}
+
+// docs/records-format.md: its version 3 example is the file the game writes of it, and
+// reads as the text says; the examples of versions 2 and 1 read whole.
+void TestRecordStore::documentedExamplesReadAsTheySay()
+{
+    QFile doc(QFINDTESTDATA("../docs/records-format.md"));
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    QList<QByteArray> examples;
+    for (const QByteArray &part : doc.readAll().split('`')) {
+        if (part.startsWith("json\n"))
+            examples << part.mid(5);
+    }
+    QCOMPARE(examples.size(), 3);
+    const auto three = records::fromJson(examples.at(0));
+    QCOMPARE(three.state, FileState::Readable);
+    QCOMPARE(three.droppedSolves, 0);
+    QCOMPARE(records::toJson(three.records), examples.at(0));
+    const QString flower = QStringLiteral("/home/ann/puzzles/flower.LST");
+    const auto solves = records::recordsOf(three.records, {flower, 3}).solves;
+    QCOMPARE(solves.size(), 3);
+    QVERIFY(solves.at(0).log.thinned());
+    QCOMPARE(solves.at(1).log.moves,
+             (std::vector<game::LoggedMove>{{grid::Direction::Up, 0},
+                                            {grid::Direction::Left, 480},
+                                            {grid::Direction::Down, 1790}}));
+    QCOMPARE(solves.at(2).log.shortest, 2);
+    QCOMPARE(records::recordsOf(three.records, {flower, 4}).solves.constFirst().log.moves.size(),
+             std::size_t(2));
+    for (const QByteArray &older : examples.mid(1)) {
+        const auto read = records::fromJson(older);
+        QCOMPARE(read.state, FileState::Readable);
+        QVERIFY(!read.records.puzzles.empty());
+    }
 }
 
 void TestRecordStore::readingWritesNothing()
