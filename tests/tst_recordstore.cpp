@@ -354,6 +354,8 @@ void TestRecordStore::badSolveIsLeftOutTheRestRead_data()
         {"time before any move", "UL1250", "5UL1250", false},
         {"time going back", "UL1250", "UL-5", false},
         {"time past 2^31 ms", "UL1250", "U2000000000L147483648", false},
+        // 2^32 + 1250 ms: not 1250 ms
+        {"time past 2^32 ms", "UL1250", "UL4294968546", false},
         {"time at 2^31 - 1 ms", "UL1250", "U2000000000L147483647", true},
         {"no log: a summary", "\"log\": \"UL1250\", ", "", true},
         {"log as a list", "\"UL1250\"", "[\"U\", \"L\"]", false},
