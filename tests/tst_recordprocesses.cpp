@@ -5,6 +5,7 @@
 #include "fixtures/solvelogs.h"
 #include "fixtures/tracedrun.h"
 #include "records/recordstore.h"
+#include "records/solvebound.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,36 @@ QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// Old records as a later file holds them: the same, but that the bound may have thinned
+// the oldest solves to their summary.
+bool keptOrThinned(const records::PictureRecords &old, const records::PictureRecords &now)
+{
+    if (now.tally != old.tally || now.best != old.best || now.solves.size() != old.solves.size())
+        return false;
+    bool thinning = true; // the oldest first
+    for (qsizetype i = 0; i < old.solves.size(); ++i) {
+        records::Solve summary = old.solves.at(i);
+        summary.log.moves.clear();
+        thinning = thinning && now.solves.at(i) == summary;
+        if (!thinning && now.solves.at(i) != old.solves.at(i))
+            return false;
+    }
+    return true;
+}
+
+// A file whose solves of /old-0 fill the bound's moves: the next solve thins the oldest.
+QByteArray fileAtTheBound()
+{
+    constexpr int Long = 4000;
+    records::Records records;
+    records::PictureRecords &old = records.puzzles[{QStringLiteral("/old-0"), 4}];
+    old.tally = {100, 100, 0, 0};
+    const QDateTime day(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
+    for (int i = 0; i < records::FileBound.loggedMoves / Long; ++i)
+        old.solves.append({day.addSecs(i), solvelogs::walkedBack(4, Long, 150, unsigned(i))});
+    return records::toJson(records);
 }
 
 // The syscalls a write of the records makes, each step a kill may fall on.
@@ -132,6 +163,8 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile_data()
     QTest::newRow("over a good file") << QStringLiteral("good");
     QTest::newRow("over a version 1 file") << QStringLiteral("version 1");
     QTest::newRow("over a damaged file") << QStringLiteral("damaged");
+    // whose write thins the oldest solve to its summary
+    QTest::newRow("over a file at the bound") << QStringLiteral("at the bound");
 }
 
 void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
@@ -141,18 +174,23 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         SKIP_OR_FAIL("strace is missing or may not trace here");
     const QByteArray damaged = "{\"format\": \"quadrelle-records\", \"version\": 1, \"pic";
     // a folder as the game before left it
+    const QByteArray atTheBound = fileAtTheBound();
     const auto prepare = [&](const QString &folder) {
         if (before == QLatin1String("good"))
             QCOMPARE(write(folder, QStringLiteral("/old")).exitCode, 0);
-        if (before == QLatin1String("damaged") || before == QLatin1String("version 1")) {
+        if (before == QLatin1String("damaged") || before == QLatin1String("version 1") ||
+            before == QLatin1String("at the bound")) {
             QVERIFY(QDir().mkpath(folder));
             QFile out(QDir(folder).filePath(QStringLiteral("records.json")));
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(before == QLatin1String("damaged") ? damaged : VersionOneFile);
+            out.write(before == QLatin1String("damaged")     ? damaged
+                      : before == QLatin1String("version 1") ? VersionOneFile
+                                                             : atTheBound);
         }
     };
     prepare(m_folder);
-    const bool hadOld = before == QLatin1String("good") || before == QLatin1String("version 1");
+    const bool hadOld = before == QLatin1String("good") || before == QLatin1String("version 1") ||
+                        before == QLatin1String("at the bound");
 
     // each call of each step the write makes: those from the first that names the folder
     const auto steps =
@@ -186,7 +224,7 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
             return std::all_of(oldRecords.puzzles.begin(), oldRecords.puzzles.end(),
                                [&](const auto &entry) {
                                    return now.puzzles.count(entry.first) == 1 &&
-                                          now.puzzles.at(entry.first) == entry.second;
+                                          keptOrThinned(entry.second, now.puzzles.at(entry.first));
                                });
         };
         const bool newOne =
@@ -200,6 +238,12 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         // its successor came
         const bool asideOnly = before == QLatin1String("damaged") && !QFile::exists(path);
         QVERIFY2(oldOne || newOne || asideOnly, qPrintable(where + QStringLiteral(": ") + left));
+        // the new file within the bound, the oldest solve its summary
+        if (newOne && before == QLatin1String("at the bound"))
+            QVERIFY2(read.records.puzzles.at({QStringLiteral("/old-0"), 4})
+                         .solves.constFirst()
+                         .log.thinned(),
+                     qPrintable(where));
         if (before == QLatin1String("damaged") && !oldOne) {
             const QStringList aside = QDir(folder).entryList({QStringLiteral("*.unreadable.json")});
             QCOMPARE(aside.size(), 1);
