@@ -89,8 +89,8 @@ struct GameEnd {
     QString picture;
     bool unsolvableDeal = false;
     Outcome outcome = Outcome::Left;
-    std::optional<Win> win;              // with Won: its time, moves, date and help
-    int side = grid::Standard.side();    // of the board the game was played on
+    std::optional<Win> win;           // with Won: its time, moves, date and help
+    int side = grid::Standard.side(); // of the board the game was played on
     std::optional<game::SolveLog> solve; // with Won and GivenUp: the game move by move
 };
 
