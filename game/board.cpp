@@ -39,21 +39,6 @@ int gapPosition(const Board &board)
     return gap;
 }
 
-constexpr Direction opposite(Direction d)
-{
-    switch (d) {
-    case Direction::Left:
-        return Direction::Right;
-    case Direction::Right:
-        return Direction::Left;
-    case Direction::Up:
-        return Direction::Down;
-    case Direction::Down:
-        return Direction::Up;
-    }
-    return d;
-}
-
 } // namespace
 
 Board::Board()
@@ -110,7 +95,7 @@ std::optional<Board> afterClicks(Board board, std::span<const int> clicks)
 std::optional<int> tileSlidingIntoGap(const Board &board, Direction d)
 {
     // the tile comes from the side opposite to the way it moves
-    return board.grid().neighbour(gapPosition(board), opposite(d));
+    return board.grid().neighbour(gapPosition(board), grid::opposite(d));
 }
 
 } // namespace board

@@ -18,6 +18,22 @@ enum class Direction { Left, Right, Up, Down };
 inline constexpr std::array<Direction, 4> Directions = {Direction::Left, Direction::Right,
                                                         Direction::Up, Direction::Down};
 
+// The way back: a slide in direction d is undone by one in opposite(d).
+constexpr Direction opposite(Direction d)
+{
+    switch (d) {
+    case Direction::Left:
+        return Direction::Right;
+    case Direction::Right:
+        return Direction::Left;
+    case Direction::Up:
+        return Direction::Down;
+    case Direction::Down:
+        break;
+    }
+    return Direction::Up;
+}
+
 // A square board of side n: positions 0..n*n-1 row-major from the top-left cell, rows and
 // columns counted from 0. Tile t is home on position t, and the last tile plays the gap,
 // so a solved board has the gap in the bottom-right corner.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ranking.h"
 
+#include "records/solverules.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -62,6 +64,27 @@ Tally overallTally(const Records &records, int side)
     return sum;
 }
 
+namespace {
+
+// The solve of a game that was won or given up, on the game's side and with its end.
+std::optional<Solve> solveOf(const GameEnd &game)
+{
+    const bool won = game.outcome == Outcome::Won;
+    if (!game.solve || (!won && game.outcome != Outcome::GivenUp))
+        return std::nullopt;
+    // a game is added as it ends: a given-up one has no date of its own
+    const QDateTime ended = game.win ? game.win->date : QDateTime::currentDateTimeUtc();
+    // kept to the second, as the file writes it
+    Solve solve{wholeSeconds(ended.toUTC()).toUTC(), *game.solve};
+    solve.log.side = game.side;
+    solve.log.end = won ? game::SolveEnd::Solved : game::SolveEnd::GivenUp;
+    if (!keepsTheRules(solve.log))
+        return std::nullopt;
+    return solve;
+}
+
+} // namespace
+
 void add(Records &records, const GameEnd &game)
 {
     if (!grid::SquareGrid::isSide(game.side))
@@ -75,6 +98,8 @@ void add(Records &records, const GameEnd &game)
         ++kept.tally.won;
         if (game.win) {
             Win win = *game.win;
+            // to the second, as the file keeps it
+            win.date = wholeSeconds(win.date);
             win.picture = game.picture;
             win.side = game.side;
             kept.best = best(kept.best + QList<Win>{win});
@@ -87,6 +112,8 @@ void add(Records &records, const GameEnd &game)
     case Outcome::Left:
         break;
     }
+    if (auto solve = solveOf(game))
+        kept.solves.append(std::move(*solve));
 }
 
 } // namespace records

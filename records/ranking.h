@@ -28,8 +28,10 @@ PictureRecords recordsOf(const Records &records, const Puzzle &puzzle);
 QList<Win> bestOverall(const Records &records, int side);
 Tally overallTally(const Records &records, int side);
 
-// What a game that ended adds: its counts, and a win among its puzzle's best. A game
-// on a side no board has adds nothing, as the file could not keep it.
+// What a game that ended adds: its counts, a win among its puzzle's best, and a won or
+// given-up game's solve after its puzzle's others, dated as the win or else now. A game on a side
+// no board has adds nothing, as the file could not keep it; nor is a solve that breaks the rules of
+// keepsTheRules() kept (the file would not read it back), though its game counts.
 void add(Records &records, const GameEnd &game);
 
 } // namespace records

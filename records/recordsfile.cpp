@@ -2,7 +2,9 @@
 #include "records/recordsfile.h"
 
 #include "files/regularfile.h"
+#include "records/jsoncount.h"
 #include "records/ranking.h"
+#include "records/solvejson.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,20 +30,8 @@ QJsonObject winToJson(const Win &win)
             {QStringLiteral("undo"), win.undoUsed}};
 }
 
-// A whole number in 0..max, or nothing: a fraction, a negative count or a string is
-// not a count.
-std::optional<std::int64_t> count(const QJsonValue &value, std::int64_t max)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!(number >= 0) || number > double(max) || std::floor(number) != number)
-        return std::nullopt;
-    return std::int64_t(number);
-}
-
-// Counts beyond 2^53 do not survive a JSON number.
-constexpr std::int64_t MaxCount = std::int64_t(1) << 53;
+using json::count;
+using json::MaxCount;
 
 std::optional<Win> winFromJson(const QJsonValue &value, const Puzzle &puzzle)
 {
@@ -65,7 +55,27 @@ std::optional<Win> winFromJson(const QJsonValue &value, const Puzzle &puzzle)
                hint.toBool(),  undo.toBool(),          puzzle.side};
 }
 
-std::optional<PictureRecords> pictureFromJson(const QJsonObject &object, const Puzzle &puzzle)
+// A picture's solves, of version 3 on; a solve that breaks a rule is left out, the
+// others and everything else in the file read (see docs/records-format.md).
+std::optional<QList<Solve>> solvesFromJson(const QJsonValue &value, const Puzzle &puzzle,
+                                           int &dropped)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    const QJsonArray entries = value.toArray();
+    QList<Solve> solves;
+    solves.reserve(entries.size());
+    for (const QJsonValue &entry : entries) {
+        if (auto solve = solveFromJson(entry, puzzle.side))
+            solves.append(std::move(*solve));
+        else
+            ++dropped;
+    }
+    return solves;
+}
+
+std::optional<PictureRecords> pictureFromJson(const QJsonObject &object, const Puzzle &puzzle,
+                                              std::int64_t version, int &dropped)
 {
     PictureRecords kept;
     std::int64_t *const fields[] = {&kept.tally.started, &kept.tally.won, &kept.tally.givenUp,
@@ -88,6 +98,12 @@ std::optional<PictureRecords> pictureFromJson(const QJsonObject &object, const P
     }
     // kept ranked whatever order the file had
     kept.best = records::best(kept.best);
+    if (version >= 3) {
+        auto solves = solvesFromJson(object.value(QStringLiteral("solves")), puzzle, dropped);
+        if (!solves)
+            return std::nullopt;
+        kept.solves = std::move(*solves);
+    }
     return kept;
 }
 
@@ -114,21 +130,26 @@ std::optional<Puzzle> puzzleFromJson(const QJsonValue &entry, std::int64_t versi
 
 } // namespace
 
-QByteArray toJson(const Records &records)
+QByteArray toJson(const Records &records, SolveArrays *arrays)
 {
     QJsonArray pictures;
     for (const auto &[puzzle, kept] : records.puzzles) {
         QJsonArray best;
         for (const Win &win : kept.best)
             best.append(winToJson(win));
+        SolveArrays once;
+        const QJsonArray solves = (arrays ? arrays : &once)->of(puzzle, kept.solves);
         pictures.append(QJsonObject{{QStringLiteral("picture"), puzzle.picture},
                                     {QStringLiteral("side"), puzzle.side},
                                     {QStringLiteral("started"), double(kept.tally.started)},
                                     {QStringLiteral("won"), double(kept.tally.won)},
                                     {QStringLiteral("givenUp"), double(kept.tally.givenUp)},
                                     {QStringLiteral("unsolvable"), double(kept.tally.unsolvable)},
-                                    {QStringLiteral("best"), best}});
+                                    {QStringLiteral("best"), best},
+                                    {QStringLiteral("solves"), solves}});
     }
+    if (arrays)
+        arrays->keepOnlyUsed();
     const QJsonObject document{{QStringLiteral("format"), FormatName},
                                {QStringLiteral("version"), FormatVersion},
                                {QStringLiteral("pictures"), pictures}};
@@ -159,38 +180,48 @@ ReadResult fromJson(const QByteArray &json)
         const auto puzzle = puzzleFromJson(entry, *version);
         if (!puzzle || result.records.puzzles.count(*puzzle) != 0)
             return corrupt();
-        const auto kept = pictureFromJson(entry.toObject(), *puzzle);
+        const auto kept =
+            pictureFromJson(entry.toObject(), *puzzle, *version, result.droppedSolves);
         if (!kept)
             return corrupt();
-        result.records.puzzles.emplace(*puzzle, *kept);
+        result.records.puzzles.emplace(*puzzle, std::move(*kept));
     }
     return result;
 }
 
 ReadResult readFile(const QString &path)
 {
+    auto read = readBytes(path);
+    if (auto *bytes = std::get_if<QByteArray>(&read))
+        return fromJson(*bytes);
+    return std::get<ReadResult>(std::move(read));
+}
+
+std::variant<QByteArray, ReadResult> readBytes(const QString &path)
+{
     // not waiting on the open, so a FIFO in the data folder cannot hold the game up
     files::RegularFile file(QFile::encodeName(path));
-    const std::optional<QByteArray> bytes = file.read(MaxFileSize, files::Limit::Whole);
+    std::optional<QByteArray> bytes = file.read(MaxFileSize, files::Limit::Whole);
     if (bytes)
-        return fromJson(*bytes);
+        return std::move(*bytes);
     const files::FileError failure = file.error();
     switch (failure.kind) {
     case files::FileError::Kind::Missing:
-        return {};
+        return ReadResult{};
     case files::FileError::Kind::TooLarge:
-        return {FileState::TooLarge, {}, {}};
+        return ReadResult{FileState::TooLarge, {}, {}};
     case files::FileError::Kind::NotRegular:
-        return {FileState::Unreadable, {}, {}}; // no error: not a regular file
+        return ReadResult{FileState::Unreadable, {}, {}}; // no error: not a regular file
     case files::FileError::Kind::CannotRead:
-        return {FileState::Unreadable, {}, failure.systemText()}; // as QFile worded it
+        return ReadResult{FileState::Unreadable, {}, failure.systemText()}; // as QFile worded it
     case files::FileError::Kind::None:
     case files::FileError::Kind::CannotOpen:
     case files::FileError::Kind::CutOff:
         break;
     }
     // in the words of the C library, which the store uses for everything it is refused
-    return {FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(failure.code))};
+    return ReadResult{
+        FileState::Unreadable, {}, QString::fromLocal8Bit(std::strerror(failure.code))};
 }
 
 } // namespace records

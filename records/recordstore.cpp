@@ -2,6 +2,7 @@
 #include "records/recordstore.h"
 
 #include "records/ranking.h"
+#include "records/solvebound.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -114,6 +115,22 @@ bool acquire(QLockFile &lock, const QString &path)
     return true;
 }
 
+// The file the records make once their solves are within the bound. Moves logged many
+// seconds apart, or summaries of large boards, can make even that too large for a read:
+// the solves then give way further, halving the bound, rather than the result be lost.
+QByteArray withinBound(Records &records, SolveArrays &arrays)
+{
+    SolveBound bound = FileBound;
+    keepWithin(records, bound);
+    QByteArray json = toJson(records, &arrays);
+    while (json.size() > MaxFileSize && (bound.solves > 0 || bound.loggedMoves > 0)) {
+        bound = {bound.solves / 2, bound.loggedMoves / 2};
+        keepWithin(records, bound);
+        json = toJson(records, &arrays);
+    }
+    return json;
+}
+
 } // namespace
 
 RecordStore::RecordStore(QString folder)
@@ -132,7 +149,27 @@ QString RecordStore::filePath() const
 
 ReadResult RecordStore::load() const
 {
-    return readFile(filePath());
+    return read();
+}
+
+// The same bytes always decode to the same records: only another game's write, or a
+// hand's, makes this store decode the file again.
+ReadResult RecordStore::read() const
+{
+    auto bytes = readBytes(filePath());
+    if (auto *failed = std::get_if<ReadResult>(&bytes))
+        return std::move(*failed);
+    const QByteArray &json = std::get<QByteArray>(bytes);
+    if (m_lastBytes.isEmpty() || json != m_lastBytes) {
+        ReadResult decoded = fromJson(json);
+        if (decoded.state != FileState::Readable)
+            return decoded;
+        m_lastBytes = json;
+        m_lastRecords = decoded.records;
+        m_lastDropped = decoded.droppedSolves;
+        return decoded;
+    }
+    return {FileState::Readable, m_lastRecords, {}, m_lastDropped};
 }
 
 SaveResult RecordStore::add(const GameEnd &game)
@@ -162,7 +199,7 @@ SaveResult RecordStore::change(const std::function<void(Records &)> &edit)
         QFile::remove(folder.filePath(stray));
 
     // what another game may have written since this one last looked
-    ReadResult current = readFile(filePath());
+    ReadResult current = read();
     SaveResult result;
     if (!replaceable(current.state)) {
         const auto aside = setAside(m_folder, filePath());
@@ -174,7 +211,7 @@ SaveResult RecordStore::change(const std::function<void(Records &)> &edit)
         current.records = {};
     }
     edit(current.records);
-    const QByteArray json = toJson(current.records);
+    const QByteArray json = withinBound(current.records, m_solveArrays);
     if (json.size() > MaxFileSize) {
         result.failure = SaveFailure::TooLarge;
         return result;
@@ -199,6 +236,9 @@ SaveResult RecordStore::change(const std::function<void(Records &)> &edit)
         return result;
     }
     syncFolder(m_folder);
+    m_lastBytes = json;
+    m_lastRecords = std::move(current.records);
+    m_lastDropped = 0;
     return result;
 }
 

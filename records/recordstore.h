@@ -3,6 +3,7 @@
 
 #include "records/records.h"
 #include "records/recordsfile.h"
+#include "records/solvejson.h"
 
 #include <QString>
 
@@ -49,8 +50,15 @@ public:
 
 private:
     SaveResult change(const std::function<void(Records &)> &edit);
+    ReadResult read() const;
 
     QString m_folder;
+    // The file as this store last read or wrote it, and what it holds: a file of
+    // thousands of solves found unchanged is not decoded again.
+    mutable QByteArray m_lastBytes;
+    mutable Records m_lastRecords;
+    mutable int m_lastDropped = 0;
+    SolveArrays m_solveArrays;
 };
 
 } // namespace records

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Adds won games to the records in a folder, as a game that ends does: one write each.
 // recordwriter FOLDER PICTURE COUNT [SIDE]: COUNT wins on the pictures PICTURE-0,
-// PICTURE-1, ... in 60 s and 10 moves, on boards of SIDE (4 unless given). Exits 1 with
-// the failure on standard error.
+// PICTURE-1, ... in 60 s and 10 moves, on boards of SIDE (4 unless given), each with its
+// solve of twelve moves (solvelogs::walkedBack seeded with the win's number). Exits 1
+// with the failure on standard error.
+#include "fixtures/solvelogs.h"
 #include "records/recordstore.h"
 
 #include <cstdio>
@@ -22,8 +24,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("%1-%2").arg(picture).arg(i);
         const records::Win win{name, 60, 10, date, false, false, side};
-        const records::SaveResult saved =
-            store.add({name, false, records::Outcome::Won, win, side});
+        const records::SaveResult saved = store.add({name, false, records::Outcome::Won, win, side,
+                                                     solvelogs::walkedBack(side, 12, 150, i)});
         if (saved.failure != records::SaveFailure::None) {
             std::fprintf(stderr, "failure %d: %s\n", int(saved.failure),
                          saved.error.toLocal8Bit().constData());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fixtures/solvelogs.h"
 #include "records/ranking.h"
 
 #include <QTest>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void overallTakesTheBestOfEveryPicture();
     void eachSideIsRankedAndCountedOnItsOwn();
     void gameOnAnImpossibleSideAddsNothing();
+    void solveKeptAfterItsPuzzlesOthers_data();
+    void solveKeptAfterItsPuzzlesOthers();
 };
 
 void TestRanking::order_data()
@@ -264,6 +267,76 @@ void TestRanking::gameOnAnImpossibleSideAddsNothing()
     records::add(records, wonOnSide(10, "a", 10));
     records::add(records, wonOnSide(3, "a", 10));
     QCOMPARE(records.puzzles.size(), std::size_t(2));
+}
+
+void TestRanking::solveKeptAfterItsPuzzlesOthers_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("won") << Outcome::Won << 4 << QString() << true;
+    QTest::newRow("won on 10 x 10") << Outcome::Won << 10 << QString() << true;
+    QTest::newRow("given up") << Outcome::GivenUp << 3 << QString() << true;
+    QTest::newRow("completed by the strip") << Outcome::Completed << 4 << QString() << false;
+    QTest::newRow("left by closing") << Outcome::Left << 4 << QString() << false;
+    // a log the file would not read back is not kept, though the game counts
+    QTest::newRow("a move off the board") << Outcome::Won << 4 << "off the board" << false;
+    QTest::newRow("time going back") << Outcome::Won << 4 << "time going back" << false;
+    QTest::newRow("deal repeats a tile") << Outcome::GivenUp << 4 << "deal" << false;
+    QTest::newRow("won short of home") << Outcome::Won << 4 << "short" << false;
+    QTest::newRow("given up short of home") << Outcome::GivenUp << 4 << "short" << true;
+    QTest::newRow("logged on another side") << Outcome::Won << 5 << "side" << false;
+}
+
+void TestRanking::solveKeptAfterItsPuzzlesOthers()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(int, side);
+    QFETCH(QString, fault);
+    QFETCH(bool, kept);
+    game::SolveLog log = solvelogs::walkedBack(side, 20, 150, 3);
+    if (fault == QLatin1String("off the board")) {
+        // the last move brings the gap home to the corner: past it there is no tile
+        log.moves.push_back({grid::Direction::Left, log.ms});
+    } else if (fault == QLatin1String("time going back")) {
+        log.moves[10].ms = log.moves[9].ms - 1;
+    } else if (fault == QLatin1String("deal")) {
+        log.deal[0] = log.deal[1];
+    } else if (fault == QLatin1String("short")) {
+        log.moves.pop_back();
+    }
+    game::SolveLog logged = log;
+    if (fault == QLatin1String("side"))
+        logged = solvelogs::walkedBack(4, 20, 150, 3);
+    // the outcome decides how it ended, whatever the log said
+    logged.end = outcome == Outcome::Won ? game::SolveEnd::GivenUp : game::SolveEnd::Solved;
+
+    Records records;
+    records::add(records, ended("a", Outcome::Won, win("a", 5, 20, 1), false, side));
+    const int before = int(records.puzzles.at({QStringLiteral("a"), side}).solves.size());
+    GameEnd game = ended("a", outcome,
+                         outcome == Outcome::Won ? std::optional(win("a", 9, 20, 7)) : std::nullopt,
+                         false, side);
+    game.solve = logged;
+    records::add(records, game);
+    const auto &now = records.puzzles.at({QStringLiteral("a"), side});
+    QCOMPARE(now.tally.started, 2);
+    QCOMPARE(now.solves.size(), before + int(kept));
+    if (!kept)
+        return;
+    const records::Solve &added = now.solves.constLast();
+    QCOMPARE(added.log.side, side);
+    QCOMPARE(added.log.moves, log.moves);
+    QCOMPARE(added.log.deal, log.deal);
+    QCOMPARE(added.log.end,
+             outcome == Outcome::Won ? game::SolveEnd::Solved : game::SolveEnd::GivenUp);
+    // a win's solve is dated as the win, to the second; a given-up one as it is added
+    if (outcome == Outcome::Won)
+        QCOMPARE(added.date, Day.addSecs(7 * 60));
+    else
+        QVERIFY(qAbs(added.date.secsTo(QDateTime::currentDateTimeUtc())) < 5);
+    QCOMPARE(added.date.time().msec(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestRanking)

@@ -2,8 +2,10 @@
 // The records file as separate games meet it: two writing at once, a game killed at
 // each step of its write, a full disk and a read-only folder.
 #include "fixtures/skiporfail.h"
+#include "fixtures/solvelogs.h"
 #include "fixtures/tracedrun.h"
 #include "records/recordstore.h"
+#include "records/solvebound.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +62,36 @@ QStringList entries(const QString &folder)
                                   QDir::Name);
 }
 
+// Old records as a later file holds them: the same, but that the bound may have thinned
+// the oldest solves to their summary.
+bool keptOrThinned(const records::PictureRecords &old, const records::PictureRecords &now)
+{
+    if (now.tally != old.tally || now.best != old.best || now.solves.size() != old.solves.size())
+        return false;
+    bool thinning = true; // the oldest first
+    for (qsizetype i = 0; i < old.solves.size(); ++i) {
+        records::Solve summary = old.solves.at(i);
+        summary.log.moves.clear();
+        thinning = thinning && now.solves.at(i) == summary;
+        if (!thinning && now.solves.at(i) != old.solves.at(i))
+            return false;
+    }
+    return true;
+}
+
+// A file whose solves of /old-0 fill the bound's moves: the next solve thins the oldest.
+QByteArray fileAtTheBound()
+{
+    constexpr int Long = 4000;
+    records::Records records;
+    records::PictureRecords &old = records.puzzles[{QStringLiteral("/old-0"), 4}];
+    old.tally = {100, 100, 0, 0};
+    const QDateTime day(QDate(2026, 5, 1), QTime(12, 0), Qt::UTC);
+    for (int i = 0; i < records::FileBound.loggedMoves / Long; ++i)
+        old.solves.append({day.addSecs(i), solvelogs::walkedBack(4, Long, 150, unsigned(i))});
+    return records::toJson(records);
+}
+
 // The syscalls a write of the records makes, each step a kill may fall on.
 const QStringList WriteSteps = {
     QStringLiteral("mkdir"),     QStringLiteral("openat"),    QStringLiteral("write"),
@@ -113,7 +145,12 @@ void TestRecordProcesses::twoGamesWinningAtOnceBothKeepTheirWins()
         for (int i = 0; i < Wins; ++i) {
             const QString picture = QStringLiteral("%1-%2").arg(QLatin1String(game)).arg(i);
             QVERIFY2(read.records.puzzles.count({picture, side}) == 1, qPrintable(picture));
-            QCOMPARE(read.records.puzzles.at({picture, side}).best.size(), 1);
+            const auto &kept = read.records.puzzles.at({picture, side});
+            QCOMPARE(kept.best.size(), 1);
+            // the writer's solve, move by move
+            QCOMPARE(kept.solves.size(), 1);
+            QCOMPARE(kept.solves.constFirst().log.moves,
+                     solvelogs::walkedBack(side, 12, 150, unsigned(i)).moves);
         }
     }
     QCOMPARE(entries(m_folder), QStringList{QStringLiteral("records.json")});
@@ -126,6 +163,8 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile_data()
     QTest::newRow("over a good file") << QStringLiteral("good");
     QTest::newRow("over a version 1 file") << QStringLiteral("version 1");
     QTest::newRow("over a damaged file") << QStringLiteral("damaged");
+    // whose write thins the oldest solve to its summary
+    QTest::newRow("over a file at the bound") << QStringLiteral("at the bound");
 }
 
 void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
@@ -135,18 +174,23 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         SKIP_OR_FAIL("strace is missing or may not trace here");
     const QByteArray damaged = "{\"format\": \"quadrelle-records\", \"version\": 1, \"pic";
     // a folder as the game before left it
+    const QByteArray atTheBound = fileAtTheBound();
     const auto prepare = [&](const QString &folder) {
         if (before == QLatin1String("good"))
             QCOMPARE(write(folder, QStringLiteral("/old")).exitCode, 0);
-        if (before == QLatin1String("damaged") || before == QLatin1String("version 1")) {
+        if (before == QLatin1String("damaged") || before == QLatin1String("version 1") ||
+            before == QLatin1String("at the bound")) {
             QVERIFY(QDir().mkpath(folder));
             QFile out(QDir(folder).filePath(QStringLiteral("records.json")));
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(before == QLatin1String("damaged") ? damaged : VersionOneFile);
+            out.write(before == QLatin1String("damaged")     ? damaged
+                      : before == QLatin1String("version 1") ? VersionOneFile
+                                                             : atTheBound);
         }
     };
     prepare(m_folder);
-    const bool hadOld = before == QLatin1String("good") || before == QLatin1String("version 1");
+    const bool hadOld = before == QLatin1String("good") || before == QLatin1String("version 1") ||
+                        before == QLatin1String("at the bound");
 
     // each call of each step the write makes: those from the first that names the folder
     const auto steps =
@@ -165,6 +209,7 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         prepare(folder);
         const QString path = QDir(folder).filePath(QStringLiteral("records.json"));
         const QByteArray old = contents(path);
+        const records::Records oldRecords = records::fromJson(old).records;
         const QString where = QStringLiteral("killed at %1 %2").arg(name).arg(when);
         const Run run = traced(tracedrun::killedAt(name, when), folder, QStringLiteral("/new"));
         killed += run.exitCode == -1;
@@ -173,16 +218,32 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         const QByteArray left = contents(path);
         const auto read = records::fromJson(left);
         const bool oldOne = left == old;
-        // the old records kept, as 4 x 4, beside the new win on its own side
+        // the old records kept, as 4 x 4 and every solve whole, beside the new win and
+        // its solve on its own side
+        const auto keptAll = [&](const records::Records &now) {
+            return std::all_of(oldRecords.puzzles.begin(), oldRecords.puzzles.end(),
+                               [&](const auto &entry) {
+                                   return now.puzzles.count(entry.first) == 1 &&
+                                          keptOrThinned(entry.second, now.puzzles.at(entry.first));
+                               });
+        };
         const bool newOne =
             read.state == FileState::Readable &&
             read.records.puzzles.size() == std::size_t(1 + hadOld) &&
             read.records.puzzles.count({QStringLiteral("/new-0"), NewSide}) == 1 &&
-            (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1);
+            read.records.puzzles.at({QStringLiteral("/new-0"), NewSide}).solves.size() == 1 &&
+            (!hadOld || read.records.puzzles.count({QStringLiteral("/old-0"), 4}) == 1) &&
+            keptAll(read.records);
         // a damaged file is never lost: where it was, or set aside, perhaps before
         // its successor came
         const bool asideOnly = before == QLatin1String("damaged") && !QFile::exists(path);
         QVERIFY2(oldOne || newOne || asideOnly, qPrintable(where + QStringLiteral(": ") + left));
+        // the new file within the bound, the oldest solve its summary
+        if (newOne && before == QLatin1String("at the bound"))
+            QVERIFY2(read.records.puzzles.at({QStringLiteral("/old-0"), 4})
+                         .solves.constFirst()
+                         .log.thinned(),
+                     qPrintable(where));
         if (before == QLatin1String("damaged") && !oldOne) {
             const QStringList aside = QDir(folder).entryList({QStringLiteral("*.unreadable.json")});
             QCOMPARE(aside.size(), 1);
@@ -197,6 +258,8 @@ void TestRecordProcesses::killedAtEveryStepOfAWriteLeavesAWholeFile()
         QVERIFY(after.records.puzzles.count({QStringLiteral("/next-0"), 4}) == 1);
         QCOMPARE(after.records.puzzles.count({QStringLiteral("/new-0"), NewSide}),
                  std::size_t(newOne));
+        QVERIFY2(before == QLatin1String("damaged") || keptAll(after.records), qPrintable(where));
+        QCOMPARE(after.records.puzzles.at({QStringLiteral("/next-0"), 4}).solves.size(), 1);
         // and nothing is left behind but the records and a damaged file set aside
         QStringList expected{QStringLiteral("records.json")};
         if (before == QLatin1String("damaged"))
