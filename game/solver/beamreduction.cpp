@@ -19,9 +19,11 @@
 // stages, which finish the round in a few dozen moves from it. Each depth costs the width
 // times three children, each a copy of the board and a few additions (a conflict count
 // only when a tile enters or leaves its home line), so the width shrinks as the side
-// grows to keep a whole solve within a hint's quarter second: on 100 deals of each side
-// the widths below (a larger one on 8 x 8 and up was no shorter, one half as wide about
-// 3 % longer) took 6 x 6 to 10 x 10 from 1.76-2.11 to about 1.6-1.9 times the bound.
+// grows to keep a whole solve within a hint's quarter second. On 100 deals of each side
+// the beam took 6 x 6 to 10 x 10 from 1.76-2.11 to 1.58-1.88 times the bound. Without
+// the gap's term the solutions were 2 to 4 % longer, with the round's tiles counted four
+// times rather than twice 2 to 4 % longer, and with half the widths below 2 to 3 % longer
+// in half the time.
 #include "game/solver/beamreduction.h"
 
 #include "game/solver/boardkeys.h"
@@ -39,7 +41,7 @@ namespace {
 // Boards kept at each depth, by side.
 constexpr int widthOf(int side)
 {
-    return side <= 6 ? 2000 : side == 7 ? 1000 : side == 8 ? 500 : 300;
+    return side <= 6 ? 2000 : side == 7 ? 1500 : side == 8 ? 1000 : side == 9 ? 600 : 400;
 }
 // The score in tenths of a move: every tile's distance and conflicts, the round's tiles'
 // distance again, the gap's distance to the nearest of them away from home.
@@ -50,9 +52,10 @@ constexpr int Hope = 20;
 // Depths the beam goes on without a board that promises less.
 constexpr int Patience = 40;
 
+// Four bytes, as a beam keeps millions: a width is far below 2^24, a cell below 2^8.
 struct Step {
-    std::uint32_t parent; // the board's index at the depth before
-    std::int8_t click;
+    std::uint32_t parent : 24; // the board's index at the depth before
+    std::uint32_t click : 8;
 };
 
 struct Candidate {
@@ -73,6 +76,10 @@ public:
         , m_width(std::size_t(widthOf(grid.side())))
         , m_roundTile(m_cellCount, false)
     {
+        for (int p = 0; p < grid.cellCount(); ++p) {
+            m_rowOf.push_back(std::int8_t(grid.rowOf(p)));
+            m_columnOf.push_back(std::int8_t(grid.columnOf(p)));
+        }
         for (int t = 0; t < grid.cellCount(); ++t)
             m_roundTile[std::size_t(t)] =
                 t != grid.gapTile() && (grid.rowOf(t) == corner || grid.columnOf(t) == corner);
@@ -142,10 +149,10 @@ private:
     int conflictChange(std::span<std::int8_t> cells, int gap, int from) const
     {
         const int tile = cells[std::size_t(from)];
-        const bool acrossRows = m_grid.rowOf(gap) != m_grid.rowOf(from);
-        const int home = acrossRows ? m_grid.rowOf(tile) : m_grid.columnOf(tile);
-        const int left = acrossRows ? m_grid.rowOf(from) : m_grid.columnOf(from);
-        const int entered = acrossRows ? m_grid.rowOf(gap) : m_grid.columnOf(gap);
+        const bool acrossRows = rowOf(gap) != rowOf(from);
+        const int home = acrossRows ? rowOf(tile) : columnOf(tile);
+        const int left = acrossRows ? rowOf(from) : columnOf(from);
+        const int entered = acrossRows ? rowOf(gap) : columnOf(gap);
         if (home != left && home != entered)
             return 0;
         const auto conflicts = [&] {
@@ -164,8 +171,8 @@ private:
     // since most boards have one within a few cells.
     int nearestRoundTile(std::span<const std::int8_t> cells, int gap) const
     {
-        const int row = m_grid.rowOf(gap);
-        const int column = m_grid.columnOf(gap);
+        const int row = rowOf(gap);
+        const int column = columnOf(gap);
         const auto awayFromHome = [&](int r, int c) {
             if (r < m_corner || c < m_corner || r >= m_grid.side() || c >= m_grid.side())
                 return false;
@@ -184,10 +191,16 @@ private:
         return 0; // none away from home: the round is done
     }
 
-    bool inFree(int p) const
+    // The grid's arithmetic, looked up: it divides by the side, and the beam asks it a
+    // dozen times for each of millions of children.
+    int rowOf(int p) const { return m_rowOf[std::size_t(p)]; }
+    int columnOf(int p) const { return m_columnOf[std::size_t(p)]; }
+    int distance(int tile, int p) const
     {
-        return m_grid.rowOf(p) >= m_corner && m_grid.columnOf(p) >= m_corner;
+        return std::abs(rowOf(tile) - rowOf(p)) + std::abs(columnOf(tile) - columnOf(p));
     }
+
+    bool inFree(int p) const { return rowOf(p) >= m_corner && columnOf(p) >= m_corner; }
 
     // The children of the boards kept, unseen ones only.
     void addCandidates()
@@ -204,8 +217,7 @@ private:
                 const std::uint64_t key = m_keys[i] ^ keyOf(tile, *from) ^ keyOf(tile, gap);
                 if (m_seen.contains(key))
                     continue;
-                const int change =
-                    tileDistance(m_grid, tile, gap) - tileDistance(m_grid, tile, *from);
+                const int change = distance(tile, gap) - distance(tile, *from);
                 const int total = m_totals[i] + change + conflictChange(cells, gap, *from);
                 const int round = m_rounds[i] + (m_roundTile[std::size_t(tile)] ? change : 0);
                 std::swap(cells[std::size_t(gap)], cells[std::size_t(*from)]);
@@ -252,7 +264,7 @@ private:
             totals.push_back(c.total);
             rounds.push_back(c.round);
             keys.push_back(c.key);
-            steps.push_back({c.parent, c.from});
+            steps.push_back({c.parent, std::uint32_t(c.from)});
         }
         m_cells = std::move(cells);
         m_gaps = std::move(gaps);
@@ -270,7 +282,7 @@ private:
         std::vector<int> clicks(std::size_t(m_best.depth));
         std::uint32_t at = m_best.index;
         for (std::size_t depth = clicks.size(); depth-- > 0;) {
-            clicks[depth] = m_steps[depth][at].click;
+            clicks[depth] = int(m_steps[depth][at].click);
             at = m_steps[depth][at].parent;
         }
         int gap = int(std::find(cells.begin(), cells.end(), m_grid.gapTile()) - cells.begin());
@@ -285,7 +297,8 @@ private:
     std::size_t m_cellCount;
     int m_corner;
     std::size_t m_width;
-    std::vector<bool> m_roundTile; // by tile
+    std::vector<bool> m_roundTile;                // by tile
+    std::vector<std::int8_t> m_rowOf, m_columnOf; // by cell
     // the boards kept at the last depth, each board's cells one after the other
     std::vector<std::int8_t> m_cells;
     std::vector<int> m_gaps, m_previousGaps, m_totals, m_rounds;

@@ -26,6 +26,7 @@
 // Each early round begins with a beam search over whole boards (beamreduction.h), which
 // brings most of the round's tiles home while every slide it can also drags the other
 // tiles home; the line stages below then finish the round from the board it stops on.
+// It slides only tiles of the free part, so the placed ones stay put as above.
 // Without it the rounds pushed their few tiles home while the rest stayed where they
 // were, and the early rounds cost over twice the bound they removed.
 //
