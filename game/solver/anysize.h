@@ -17,7 +17,7 @@
 // same optimal search on the board's last 4 x 4 corner. Tables are made or read on the
 // first board that needs them and kept for the next: 181 KB for 3 x 3 (made), the 4 x 4
 // tables' 57.7 MB (read) for every other side, 58 MB in all; the staged search holds
-// about 10 MB more while it runs, and gives it back.
+// up to about 17 MB more while it runs (its beams' boards seen), and gives it back.
 namespace solver {
 
 class PatternTables;

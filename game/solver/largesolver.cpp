@@ -2,6 +2,8 @@
 #include "game/solver/largesolver.h"
 
 #include "game/solvability.h"
+#include "game/solver/beamreduction.h"
+#include "game/solver/boardkeys.h"
 #include "game/solver/manhattanbound.h"
 #include "game/solver/solver.h"
 
@@ -10,7 +12,6 @@
 #include <cstdlib>
 #include <queue>
 #include <span>
-#include <unordered_set>
 
 namespace solver {
 
@@ -49,17 +50,10 @@ constexpr int Escalation = 15;
 constexpr std::size_t NodeBudget = 60000;
 constexpr int CancelCheckInterval = 1024;
 
-// A key for a tile on a cell. A board's key is the exclusive or of its target tiles' and
-// its gap's alone: boards that differ only in the other tiles count as one, since the
-// stage's goal does not tell them apart, and the search would otherwise wander among
-// their countless arrangements on a plateau of nearly equal bounds.
-constexpr std::uint64_t keyOf(int tile, int cell)
-{
-    std::uint64_t z = std::uint64_t(tile) * 128 + std::uint64_t(cell) + 0x9e3779b97f4a7c15ull;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
+// A board's key is the exclusive or of its target tiles' and its gap's alone: boards that
+// differ only in the other tiles count as one, since the stage's goal does not tell them
+// apart, and the search would otherwise wander among their countless arrangements on a
+// plateau of nearly equal bounds.
 
 // One stage: the free part is the rows from top and the columns from left down; the goal
 // is every target tile home.
@@ -175,7 +169,7 @@ private:
                 m_keys[index] ^ keyOf(m_grid.gapTile(), gap) ^ keyOf(m_grid.gapTile(), *from);
             if (m_stage.target[std::size_t(tile)])
                 key ^= keyOf(tile, *from) ^ keyOf(tile, gap);
-            if (!m_seen.insert(key).second)
+            if (!m_seen.insert(key))
                 continue;
             const int change = tileDistance(m_grid, tile, gap) - tileDistance(m_grid, tile, *from);
             Node child{index,
@@ -219,7 +213,7 @@ private:
     std::vector<Node> m_nodes;
     std::vector<std::int8_t> m_cells; // each node's board, one after the other
     std::vector<std::uint64_t> m_keys;
-    std::unordered_set<std::uint64_t> m_seen;
+    KeySet m_seen;
     std::priority_queue<Open> m_open;
 };
 
@@ -296,11 +290,16 @@ bool solveRound(const grid::SquareGrid &grid, int corner, Weighting weighting,
     return true;
 }
 
-// Every round but the last.
+// Every round but the last: the beam first, then the round's stages for the tiles it left.
 bool solveEarlyRounds(const grid::SquareGrid &grid, std::vector<std::int8_t> &cells,
                       LargeSolution &solution, const std::atomic<bool> *cancel)
 {
     for (int corner = 0; corner < grid.side() - LastSide - 1; ++corner) {
+        const auto beam = beamRound(grid, corner, cells, cancel);
+        if (!beam)
+            return false;
+        solution.clicks.insert(solution.clicks.end(), beam->clicks.begin(), beam->clicks.end());
+        solution.nodes += beam->boards;
         if (!solveRound(grid, corner, roundWeighting(grid.side()), cells, solution, cancel))
             return false;
     }

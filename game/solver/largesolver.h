@@ -23,6 +23,13 @@
 // short window of the whole solution is searched for a shorter way between its two ends
 // (a bounded depth-first search), and any move followed by its reverse taken out.
 //
+// Each early round begins with a beam search over whole boards (beamreduction.h), which
+// brings most of the round's tiles home while every slide it can also drags the other
+// tiles home; the line stages below then finish the round from the board it stops on.
+// It slides only tiles of the free part, so the placed ones stay put as above.
+// Without it the rounds pushed their few tiles home while the rest stayed where they
+// were, and the early rounds cost over twice the bound they removed.
+//
 // Each line is one stage of weighted best-first search (weighted A*: f = g + h, a closed
 // set of 64-bit keys, no reopening). The bound h weighs the line's own tiles' distance
 // from home heavily and every other tile's lightly: the line gets home quickly, and the
