@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/designpalette.h"
 
+#include <QApplication>
 #include <QStyle>
+#include <QWidget>
 
 QPalette designPalette(const QStyle &style)
 {
@@ -19,4 +21,16 @@ QPalette designPalette(const QStyle &style)
         for (const auto role : Roles)
             fixed.setBrush(group, role, standard.brush(group, role));
     return fixed;
+}
+
+void holdDesignColours(QWidget &widget, const QColor &ground)
+{
+    QPalette palette = designPalette(*widget.style());
+    palette.setColor(QPalette::Window, ground);
+    widget.setPalette(palette);
+    // Rules of a widget's own come before the application's: these set each control's
+    // text to the colour its palette already has and draw no ground of the sheet's.
+    if (!qApp->styleSheet().isEmpty())
+        widget.setStyleSheet(QStringLiteral("* { color: palette(window-text); background: none; }"
+                                            "Panel { color: palette(button-text); }"));
 }

@@ -117,9 +117,7 @@ TForm1::TForm1(QWidget *parent)
     m_client->setFocusPolicy(Qt::StrongFocus);
     m_client->setAutoFillBackground(true);
     // the board, the bars and the counters keep their own colours on a dark desktop
-    QPalette palette = designPalette(*style());
-    palette.setColor(QPalette::Window, colours::Grey);
-    m_client->setPalette(palette);
+    holdDesignColours(*m_client, colours::Grey);
     m_client->setFont(fonts::system(17));
     setCentralWidget(m_client);
     m_client->setMinimumSize(ClientSize);
