@@ -28,9 +28,10 @@ void holdDesignColours(QWidget &widget, const QColor &ground)
     QPalette palette = designPalette(*widget.style());
     palette.setColor(QPalette::Window, ground);
     widget.setPalette(palette);
-    // Rules of a widget's own come before the application's: these set each control's
-    // text to the colour its palette already has and draw no ground of the sheet's.
+    // A widget's own rules come before the application's: these leave the sheet no say
+    // in the colours (text in the palette's, no ground of the sheet's). Panel paints its
+    // caption in a font colour that it keeps apart from its palette.
     if (!qApp->styleSheet().isEmpty())
-        widget.setStyleSheet(QStringLiteral("* { color: palette(window-text); background: none; }"
-                                            "Panel { color: palette(button-text); }"));
+        widget.setStyleSheet(
+            QStringLiteral("* { color: palette(window-text); background: none; }"));
 }
