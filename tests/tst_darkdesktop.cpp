@@ -139,6 +139,8 @@ private Q_SLOTS:
     void cleanup();
     void windowKeepsItsColours_data();
     void windowKeepsItsColours();
+    void secondaryWindowsStayReadable_data();
+    void secondaryWindowsStayReadable();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -285,6 +287,38 @@ void TestDarkDesktop::windowKeepsItsColours()
         QVERIFY2(designedDialog >= 4.5, qPrintable(QString::number(designedDialog)));
         QVERIFY2(m_dialogContrast >= 4.5, qPrintable(QString::number(m_dialogContrast)));
     }
+}
+
+void TestDarkDesktop::secondaryWindowsStayReadable_data()
+{
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("control");
+    for (const auto &[desktop, name] : {std::pair{Desktop::DarkPalette, "dark palette"},
+                                        {Desktop::DarkStyleSheet, "dark style sheet"}}) {
+        QTest::addRow("%s, about box", name) << desktop << QByteArray("About1") << "Copyright";
+    }
+}
+
+// The secondary windows are drawn in the desktop's own colours, text and ground alike, so
+// a dark scheme leaves their texts readable.
+void TestDarkDesktop::secondaryWindowsStayReadable()
+{
+    QFETCH(Desktop, desktop);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, control);
+    setDesktop(desktop);
+    QImage drawn;
+    show(Moment::Preview, drawn);
+    double measured = 0;
+    acceptNextModal([&](QWidget *modal) {
+        auto *const shown = modal->findChild<QWidget *>(control);
+        QVERIFY2(shown, qPrintable(control));
+        const QImage image = modal->grab().toImage();
+        measured = textContrast(image, QRect(shown->mapTo(modal, QPoint(0, 0)), shown->size()));
+    });
+    choose(form(), command.constData());
+    QVERIFY2(measured >= 4.5, qPrintable(QStringLiteral("contrast %1").arg(measured)));
 }
 
 QTEST_MAIN(TestDarkDesktop)
