@@ -30,6 +30,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 using board::Board;
 
@@ -190,6 +192,7 @@ void TestDarkDesktop::show(Moment moment, QImage &drawn)
         break;
     case Moment::Game:
         startWith(form(), everyTileAway());
+        form().timer()->setInterval(0);
         break;
     case Moment::Hint:
         startWith(form(), turnedCorner());
