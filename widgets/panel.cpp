@@ -69,6 +69,7 @@ QColor Panel::color() const
 
 void Panel::setFontColor(const QColor &color)
 {
+    m_fontColor = color;
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, color);
     setPalette(p);
@@ -76,7 +77,7 @@ void Panel::setFontColor(const QColor &color)
 
 QColor Panel::fontColor() const
 {
-    return palette().color(QPalette::ButtonText);
+    return m_fontColor.value_or(palette().color(QPalette::ButtonText));
 }
 
 void Panel::paintEvent(QPaintEvent *)

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
+
 // A rectangular panel with an outer and an inner bevel and an optional centred
 // caption. It takes every mouse press, so a click on a panel never reaches the
 // panel beneath it; a press released inside it emits clicked().
@@ -41,5 +43,7 @@ private:
     Bevel m_bevelOuter = Bevel::Raised;
     Bevel m_bevelInner = Bevel::None;
     QString m_caption;
+    // kept apart from the palette, which an application style sheet may set over
+    std::optional<QColor> m_fontColor;
     ClickTracker m_clicks;
 };

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QIcon>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 SpeedButton::SpeedButton(QWidget *parent)
     : QToolButton(parent)
@@ -20,10 +22,19 @@ void SpeedButton::setGlyph(const QImage &strip, int imageCount)
     const QList<QImage> images = glyphImages(strip, imageCount);
     if (images.isEmpty())
         return;
+    const QPixmap normal = QPixmap::fromImage(images.first());
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(images.first()), QIcon::Normal);
-    if (images.size() > 1)
+    icon.addPixmap(normal, QIcon::Normal);
+    if (images.size() > 1) {
         icon.addPixmap(QPixmap::fromImage(images.at(1)), QIcon::Disabled);
+    } else {
+        // derived here in the button's own colours: an icon left to derive it takes the
+        // desktop's, which need not be those of the bar the button stands on
+        QStyleOption option;
+        option.initFrom(this);
+        icon.addPixmap(style()->generatedIconPixmap(QIcon::Disabled, normal, &option),
+                       QIcon::Disabled);
+    }
     setIcon(icon);
     setIconSize(images.first().size());
 }

@@ -10,6 +10,7 @@
 #include "screenreader/boardsentences.h"
 #include "sound/mediaplayer.h"
 #include "widgets/colours.h"
+#include "widgets/designpalette.h"
 #include "widgets/fonts.h"
 #include "widgets/image.h"
 #include "widgets/label.h"
@@ -115,9 +116,8 @@ TForm1::TForm1(QWidget *parent)
     // the board takes the arrow keys while a game runs
     m_client->setFocusPolicy(Qt::StrongFocus);
     m_client->setAutoFillBackground(true);
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, colours::Grey);
-    m_client->setPalette(palette);
+    // the board, the bars and the counters keep their own colours on a dark desktop
+    holdDesignColours(*m_client, colours::Grey);
     m_client->setFont(fonts::system(17));
     setCentralWidget(m_client);
     m_client->setMinimumSize(ClientSize);
