@@ -23,12 +23,13 @@ secondary_windows() {
 }
 
 # open_by KEYS...: presses the keys on whatever has the focus (only the program can
-# have given it to the main window) and prints the id of the window that opens.
+# have given it to the main window) and prints the id of the window that opens, looking
+# for it TRIES times a tenth of a second apart (100 unless set).
 open_by() {
     local before id
     before=$(secondary_windows)
     xdotool key --clearmodifiers "$@"
-    for _ in $(seq 100); do
+    for _ in $(seq "${TRIES:-100}"); do
         id=$(comm -13 <(echo "$before") <(secondary_windows) | head -n1)
         [[ -n "$id" ]] && { "$client" mapped "$id" "$limit_ms" && echo "$id"; return 0; }
         sleep 0.1
@@ -62,19 +63,21 @@ check() {
     close_by_request "$label" "$id"
 }
 
-# Half the deals cannot be solved; on those Hint opens its window at once, before the
-# Give Up keys come, which then reach the blocked main window and do nothing. On the
-# others Hint starts a search and Give Up ends the game with the result dialog.
+# Half the deals cannot be solved; on those Hint opens its window at once. On the others
+# Hint starts a search and opens nothing, and Give Up ends the game with the result
+# dialog. Give Up's keys wait for Hint's window to have had its time, as they would
+# otherwise press the Give Up button that the hint window has for an unsolvable deal.
 check_hint_and_result() {
     local id
     for _ in $(seq 20); do
         xdotool key --clearmodifiers alt+g s
-        id=$(open_by ctrl+h alt+g g) || fail "$SETTING: Hint and Give Up opened no window"
-        if [[ "$(title_of "$id")" == "Hint" ]]; then
+        if id=$(TRIES=30 open_by ctrl+h) && [[ "$(title_of "$id")" == "Hint" ]]; then
             close_by_request "hint window" "$id"
             check "result dialog" "" alt+g g
             return 0
         fi
+        [[ -z "${id:-}" ]] || "$client" close "$id" "$limit_ms" || true
+        id=$(open_by alt+g g) || fail "$SETTING: Give Up opened no window"
         close_by_request "result dialog" "$id"
     done
     fail "$SETTING: twenty deals in a row could all be solved"
