@@ -6,8 +6,10 @@
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
+#include "game/gamerules.h"
 #include "startup/startup.h"
 #include "widgets/panel.h"
+#include "widgets/windowtimer.h"
 #include "window/boardgeometry.h"
 #include "window/mainwindow.h"
 #include "window/replayclock.h"
@@ -101,6 +103,8 @@ struct Seen {
     QString moves;
     QString time;
     Board board;
+    std::int16_t moveCount;
+    std::int32_t seconds;
     bool playing;
     bool operator==(const Seen &) const = default;
 };
@@ -112,6 +116,8 @@ Seen seen(TForm1 &form)
             form.findChild<Panel *>(QStringLiteral("Panel19"))->caption(),
             form.findChild<Panel *>(QStringLiteral("Panel20"))->caption(),
             form.boardState(),
+            form.moves(),
+            form.seconds(),
             form.playing()};
 }
 
@@ -148,10 +154,15 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void wonSolveGoesThePlayersWholeWay();
+    void replayFromBestTimesKeepsTheRunningGame();
     void givenUpGameShowsGivenUp();
 
 private:
     TForm1 &form() { return m_program->form(); }
+    // The program started again on the same home and pictures.
+    void restart();
+    // The replay's and the recorder's clocks the test's, and the board 3 x 3.
+    void useTestClocks();
     QString recordsFile() const
     {
         return m_home->filePath(QStringLiteral("share/Quadrelle 15 Puzzle/records.json"));
@@ -160,6 +171,8 @@ private:
     void playToTheWin(std::vector<std::vector<int>> &boards);
     // Opens Best Times by its action, and lets act work it while it is open.
     void openBestTimes(std::function<void(QWidget *)> act);
+    // Chooses the first kept solve on Best Times' Solves page, and Replay.
+    void replayFromBestTimes();
     // The boards a running replay shows until it ends, a move at a time.
     std::vector<std::vector<int>> watchReplay();
 
@@ -182,11 +195,23 @@ void TestSolvePath::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("config"))));
     m_program = std::make_unique<ProgramFixture>();
     QVERIFY(m_program->start());
+    useTestClocks();
+}
+
+void TestSolvePath::restart()
+{
+    QVERIFY(m_program->restart());
+    useTestClocks();
+}
+
+void TestSolvePath::useTestClocks()
+{
     m_clock = std::make_unique<ManualClock>();
     form().setReplayClock(m_clock.get());
     *m_now = 0;
     form().solveRecorder()->setClock(std::make_unique<StepClock>(m_now));
-    choose(form(), "Size3");
+    if (!form().findChild<QAction *>(QStringLiteral("Size3"))->isChecked())
+        choose(form(), "Size3");
 }
 
 void TestSolvePath::cleanup()
@@ -217,6 +242,20 @@ void TestSolvePath::openBestTimes(std::function<void(QWidget *)> act)
     choose(form(), "BestTimes1");
     // a replay chosen there begins once the window's modal loop has returned
     QCoreApplication::processEvents();
+}
+
+void TestSolvePath::replayFromBestTimes()
+{
+    openBestTimes([](QWidget *window) {
+        window->findChild<QTabWidget *>(QStringLiteral("BestTimesPages"))->setCurrentIndex(2);
+        auto *const list = window->findChild<QTreeView *>(QStringLiteral("SolvesList"));
+        const QRect cell = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ReplayButton")),
+                          Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+    });
+    QTRY_VERIFY(form().replaying());
 }
 
 std::vector<std::vector<int>> TestSolvePath::watchReplay()
@@ -259,8 +298,16 @@ void TestSolvePath::wonSolveGoesThePlayersWholeWay()
     QCOMPARE(solve[QStringLiteral("moves")].toInt(), 4);
     QCOMPARE(solve[QStringLiteral("shortest")].toInt(), 2);
 
-    const Seen afterWin = seen(form());
-    cues.clear();
+    // Copy Last Solve now; Best Times' Copy gives the same line in the next session
+    QGuiApplication::clipboard()->clear();
+    choose(form(), "CopySolve1");
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 DULU 1.750"));
+
+    // the program started again: what Best Times shows and replays is the file's
+    restart();
+    const Seen afterStart = seen(form());
+    QSignalSpy replayCues(&form(), &TForm1::soundRequested);
     openBestTimes([](QWidget *window) {
         auto *const pages = window->findChild<QTabWidget *>(QStringLiteral("BestTimesPages"));
         pages->setCurrentIndex(1);
@@ -277,14 +324,9 @@ void TestSolvePath::wonSolveGoesThePlayersWholeWay()
         QCOMPARE(row.mid(1, 4), QStringList({QStringLiteral("1.750"), QStringLiteral("4"),
                                              QStringLiteral("2.29"), QStringLiteral("2 (+2)")}));
         QCOMPARE(row.at(5), QString());
-        // the row chosen as the player chooses it, then Replay
-        const QRect cell = list->visualRect(list->model()->index(0, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ReplayButton")),
-                          Qt::LeftButton);
-        QVERIFY(!window->isVisible());
+        closeModal(window);
     });
-    QTRY_VERIFY(form().replaying());
+    replayFromBestTimes();
     // the deal, then each move exactly at its logged moment
     std::vector<int> last = shownCells(form());
     QCOMPARE(shownCells(form()), [] {
@@ -302,16 +344,16 @@ void TestSolvePath::wonSolveGoesThePlayersWholeWay()
         QCOMPARE(shownCells(form()), last);
         at = Clicks[k].ms;
     }
-    QCOMPARE(cueNames(cues), playedCues);
-    QCOMPARE(form().findChild<Panel *>(QStringLiteral("Panel19"))->caption(), afterWin.moves);
+    QCOMPARE(cueNames(replayCues), playedCues);
+    QCOMPARE(form().findChild<Panel *>(QStringLiteral("Panel19"))->caption(),
+             QStringLiteral("Move:  4"));
     QTest::mouseClick(form().findChild<QPushButton *>(QStringLiteral("ReplayStop")),
                       Qt::LeftButton);
     QVERIFY(!form().replaying());
-    QCOMPARE(seen(form()), afterWin);
+    QCOMPARE(seen(form()), afterStart);
     // a replay is no game: the file is as the win left it
     QCOMPARE(keptSolves(recordsFile(), 3).size(), 1);
 
-    // Copy in Best Times, then Copy Last Solve: the same line
     QGuiApplication::clipboard()->clear();
     openBestTimes([](QWidget *window) {
         window->findChild<QTabWidget *>(QStringLiteral("BestTimesPages"))->setCurrentIndex(2);
@@ -319,10 +361,6 @@ void TestSolvePath::wonSolveGoesThePlayersWholeWay()
                           Qt::LeftButton);
         closeModal(window);
     });
-    const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 DULU 1.750"));
-    QGuiApplication::clipboard()->clear();
-    choose(form(), "CopySolve1");
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 
     // the line pasted replays the same boards
@@ -335,7 +373,7 @@ void TestSolvePath::wonSolveGoesThePlayersWholeWay()
     QCOMPARE(watchReplay(), played);
     QTest::mouseClick(form().findChild<QPushButton *>(QStringLiteral("ReplayStop")),
                       Qt::LeftButton);
-    QCOMPARE(seen(form()), afterWin);
+    QCOMPARE(seen(form()), afterStart);
 
     // and plays its deal
     whenModalOpens([](QWidget *ask) {
@@ -346,6 +384,35 @@ void TestSolvePath::wonSolveGoesThePlayersWholeWay()
     QVERIFY(form().playing());
     QCOMPARE(form().boardState(), Deal);
     QCOMPARE(form().moves(), std::int16_t(0));
+}
+
+// Best Times opened during a game and a solve replayed from it: the game's board, counters
+// and clock wait meanwhile and come back at Stop, and the game plays on.
+void TestSolvePath::replayFromBestTimesKeepsTheRunningGame()
+{
+    std::vector<std::vector<int>> played;
+    playToTheWin(played);
+    startWith(form(), Deal);
+    clickTileAt(form(), 5);
+    tick(form(), 2);
+    const Seen before = seen(form());
+    QCOMPARE(before.seconds, 2);
+    replayFromBestTimes();
+    QCOMPARE(form().timer()->interval(), 0);
+    QCOMPARE(watchReplay(), played);
+    QTest::mouseClick(form().findChild<QPushButton *>(QStringLiteral("ReplayStop")),
+                      Qt::LeftButton);
+    QVERIFY(!form().replaying());
+    QCOMPARE(seen(form()), before);
+    QCOMPARE(form().timer()->interval(), gamerules::ClockInterval);
+    acceptNextModal(); // the win's result
+    clickTileAt(form(), 8);
+    QVERIFY(!form().playing());
+    // the game's own two moves, nothing of the replay's
+    const QJsonArray solves = keptSolves(recordsFile(), 3);
+    QCOMPARE(solves.size(), 2);
+    QCOMPARE(solves.last()[QStringLiteral("log")].toString(), QStringLiteral("LU"));
+    QCOMPARE(solves.last()[QStringLiteral("moves")].toInt(), 2);
 }
 
 // A game given up after a move is kept as given up, and Best Times says so.

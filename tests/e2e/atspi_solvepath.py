@@ -14,7 +14,8 @@ from atspitools import Atspi, application, find, walk, wait_until
 
 # The deal of the pasted line, 1 to 15 and 0 for the gap, and the keys that solve it.
 DEAL = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15]
-HOME = [str(n) for n in range(1, 16)] + ["gap"]
+# Solved, the gap's own tile shows on its cell.
+SOLVED = [str(n) for n in range(1, 17)]
 
 
 def fail(message):
@@ -40,6 +41,12 @@ def showing(app, role, name):
     if found is None or not found.get_state_set().contains(Atspi.StateType.SHOWING):
         return None
     return found
+
+
+def result(app):
+    """The result dialog, while it shows."""
+    return next((n for n in walk(app) if n.get_role() == Atspi.Role.DIALOG
+                 and n.get_state_set().contains(Atspi.StateType.SHOWING)), None)
 
 
 def kept_solves(path):
@@ -73,11 +80,10 @@ def main():
 
     keys("Left")
     keys("Left")
-    result = wait_until(lambda: showing(app, Atspi.Role.DIALOG, "Tilorama 15"), 10)
-    if result is None or board(app) != HOME:
+    if wait_until(lambda: result(app), 10) is None or board(app) != SOLVED:
         fail(f"two Left keys did not win the game: the board is {board(app)}")
     keys("Return")
-    if not wait_until(lambda: showing(app, Atspi.Role.DIALOG, "Tilorama 15") is None, 10):
+    if not wait_until(lambda: result(app) is None, 10):
         fail("the result did not close by Return")
     solves = wait_until(lambda: kept_solves(records), 10)
     if len(solves) != 1:
@@ -109,7 +115,7 @@ def main():
         fail(f"the replay did not begin from the deal: the board is {board(app)}")
     if wait_until(lambda: showing(app, Atspi.Role.PUSH_BUTTON, "Stop"), 10) is None:
         fail("no replay window with its Stop button")
-    if wait_until(lambda: board(app) == HOME, 15) is None:
+    if wait_until(lambda: board(app) == SOLVED, 15) is None:
         fail(f"the replay did not play to the solved board: {board(app)}")
     print("ok - Replay plays the solve from its deal to the solved board")
 
