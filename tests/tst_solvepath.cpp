@@ -171,8 +171,10 @@ private:
     void playToTheWin(std::vector<std::vector<int>> &boards);
     // Opens Best Times by its action, and lets act work it while it is open.
     void openBestTimes(std::function<void(QWidget *)> act);
-    // Chooses the first kept solve on Best Times' Solves page, and Replay.
-    void replayFromBestTimes();
+    // Chooses the first kept solve on Best Times' Solves page by a click and Replay, or
+    // by the keyboard and Return.
+    enum class By { Mouse, Keys };
+    void replayFromBestTimes(By by = By::Mouse);
     // The boards a running replay shows until it ends, a move at a time.
     std::vector<std::vector<int>> watchReplay();
 
@@ -244,15 +246,21 @@ void TestSolvePath::openBestTimes(std::function<void(QWidget *)> act)
     QCoreApplication::processEvents();
 }
 
-void TestSolvePath::replayFromBestTimes()
+void TestSolvePath::replayFromBestTimes(By by)
 {
-    openBestTimes([](QWidget *window) {
+    openBestTimes([by](QWidget *window) {
         window->findChild<QTabWidget *>(QStringLiteral("BestTimesPages"))->setCurrentIndex(2);
         auto *const list = window->findChild<QTreeView *>(QStringLiteral("SolvesList"));
-        const QRect cell = list->visualRect(list->model()->index(0, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ReplayButton")),
-                          Qt::LeftButton);
+        if (by == By::Keys) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home);
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            const QRect cell = list->visualRect(list->model()->index(0, 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ReplayButton")),
+                              Qt::LeftButton);
+        }
         QVERIFY(!window->isVisible());
     });
     QTRY_VERIFY(form().replaying());
@@ -397,7 +405,7 @@ void TestSolvePath::replayFromBestTimesKeepsTheRunningGame()
     tick(form(), 2);
     const Seen before = seen(form());
     QCOMPARE(before.seconds, 2);
-    replayFromBestTimes();
+    replayFromBestTimes(By::Keys);
     QCOMPARE(form().timer()->interval(), 0);
     QCOMPARE(watchReplay(), played);
     QTest::mouseClick(form().findChild<QPushButton *>(QStringLiteral("ReplayStop")),
