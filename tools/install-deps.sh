@@ -14,7 +14,7 @@ set -euo pipefail
 build_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev qt6-charts-dev
     libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core zlib1g-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
-test_packages=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick dpkg-dev file
+test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick dpkg-dev file
     desktop-file-utils appstream lintian libqt6svg6 qt6-image-formats-plugins
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 pulseaudio pulseaudio-utils
     strace clang libclang-rt-14-dev locales)
