@@ -367,6 +367,8 @@ void TForm1::setSide(int side, bool cutPicture)
 // they stay as the preview left them.
 void TForm1::setPicturesOnEveryTile(bool on)
 {
+    // the pictures kept for the game's board would not follow the switch
+    endReplay();
     m_view->setPicturesOnEveryTile(on);
     if (!on && playing()) {
         for (int t = 0; t < game().board().grid().cellCount(); ++t)
