@@ -3,6 +3,7 @@
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
+#include "fixtures/stepclock.h"
 #include "game/gamerules.h"
 #include "game/solvenotation.h"
 #include "startup/startup.h"
@@ -168,20 +169,6 @@ bool resizeClient(TForm1 &form, QSize client)
     form.resize(client.width(), client.height() + menu);
     return QTest::qWaitFor([&] { return form.centralWidget()->size() == client; }, 2000);
 }
-
-// The moments the test gives the solve recorder: each move timed at what was set last.
-class StepClock : public SolveClock {
-public:
-    explicit StepClock(std::shared_ptr<qint64> now)
-        : m_now(std::move(now))
-    {}
-    void start() override { m_origin = *m_now; }
-    qint64 elapsed() const override { return *m_now - m_origin; }
-
-private:
-    std::shared_ptr<qint64> m_now;
-    qint64 m_origin = 0;
-};
 
 } // namespace
 
