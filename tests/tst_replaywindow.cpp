@@ -196,6 +196,7 @@ private Q_SLOTS:
     void replayTimeIsNotTheSolves();
     void lastSolveCopiedPastesBack_data();
     void lastSolveCopiedPastesBack();
+    void pastedDealIsRecorded();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -565,6 +566,7 @@ void TestReplayWindow::replayInALargerWindow()
     startWith(form(), dealOfPlay());
     QTest::keyClick(form().centralWidget(), Qt::Key_Right); // 12 leaves home
     const std::vector<int> game = cellsOf(form().boardState());
+    const Seen before = seen(form());
     // the replay begins while the slide may glide still
 
     form().replay(logOfPlay());
@@ -573,12 +575,20 @@ void TestReplayWindow::replayInALargerWindow()
     m_clock->advance(ReplayController::LeadInMs + 700); // three moves played
     const std::vector<int> midway = cellsAtSize(form());
     QVERIFY(midway != cellsOf(dealOfPlay()));
+    const std::vector<bool> pictures = seen(form()).pictures;
     QVERIFY(resizeClient(form(), startLarge ? first : large));
     QCOMPARE(cellsAtSize(form()), midway);
+    // the pictures read again for the new size, each tile showing or hiding its own still
+    const QSize picture = form().tilePanel(0)->size() * qRound(form().devicePixelRatioF());
+    QTRY_COMPARE(form().tileImage(0)->picture().size(), picture);
+    QCOMPARE(seen(form()).pictures, pictures);
     m_clock->advance(1400); // to the end
     QCOMPARE(cellsAtSize(form()), cellsOf(board::homeOrder()));
     click("ReplayStop");
     QCOMPARE(cellsAtSize(form()), game);
+    QCOMPARE(seen(form()).pictures, before.pictures);
+    for (int t = 0; t < 16; ++t)
+        QCOMPARE(form().tileImage(t)->picture().size(), picture);
 }
 
 void TestReplayWindow::picturesOptionDuringAReplay_data()
@@ -700,6 +710,31 @@ void TestReplayWindow::lastSolveCopiedPastesBack()
     QVERIFY(form().replaying());
     m_clock->advance(ReplayController::LeadInMs + 60'000);
     QCOMPARE(shownCells(form()), cellsOf(won ? board::homeOrder() : ended));
+}
+
+// Play Deal on a pasted line logs the game from that deal, whose shortest length is
+// searched for it.
+void TestReplayWindow::pastedDealIsRecorded()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 LU 0.800\n"));
+    whenModalOpens([](QWidget *ask) {
+        QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("PlayPasted")),
+                          Qt::LeftButton);
+    });
+    choose(form(), "PasteSolve1");
+    QVERIFY(form().playing());
+    // the search runs at idle priority, which a busy machine delays
+    QTRY_COMPARE_WITH_TIMEOUT(form().solveRecorder()->shortest(), std::optional(2), 90000);
+    std::vector<SolveLog> logs;
+    const QObject listening;
+    connect(&form(), &TForm1::solveFinished, &listening,
+            [&logs](const SolveLog &log) { logs.push_back(log); });
+    QTest::keyClick(form().centralWidget(), Qt::Key_Left);
+    whenModalOpens(closeModal); // the win's result
+    QTest::keyClick(form().centralWidget(), Qt::Key_Up);
+    QCOMPARE(logs.size(), std::size_t(1));
+    QCOMPARE(logs[0].deal, std::vector<std::int16_t>({0, 1, 2, 3, 8, 4, 6, 7, 5}));
+    QCOMPARE(logs[0].shortest, std::optional<int>(2));
 }
 
 QTEST_MAIN(TestReplayWindow)
