@@ -691,6 +691,7 @@ void TestReplayWindow::lastSolveCopiedPastesBack()
     }
     QVERIFY(!form().playing());
     const Board ended = form().boardState();
+    QGuiApplication::clipboard()->setText(QString());
     choose(form(), "CopySolve1");
     const game::ParsedSolve parsed = game::parseSolve(QGuiApplication::clipboard()->text());
     QVERIFY2(parsed.log, qPrintable(QGuiApplication::clipboard()->text()));
