@@ -620,8 +620,8 @@ void TestReplayWindow::picturesOptionDuringAReplay()
 }
 
 // A replay watched during a game leaves the game's solve timed as played: the game's
-// clock waits meanwhile, and so does the time its log keeps; the replay itself, though
-// it ends solved, logs nothing; the win's figures come from the game alone.
+// clock waits meanwhile, and so does the time its log keeps; a replay, though it ends
+// solved, logs nothing; the win's figures come from the game alone and stay.
 void TestReplayWindow::replayTimeIsNotTheSolves()
 {
     auto now = std::make_shared<qint64>(0);
@@ -650,12 +650,18 @@ void TestReplayWindow::replayTimeIsNotTheSolves()
     whenModalOpens(closeModal); // the win's result
     QTest::keyClick(board, Qt::Key_Up);
     QCOMPARE(logs.size(), std::size_t(1));
-    const SolveLog &log = logs.front();
+    const SolveLog log = logs.front();
     // the minute the replay took is no part of the solve
     QCOMPARE(log.ms, 1400);
     QCOMPARE(log.moves.back().ms, 1400);
     QCOMPARE(log.moves.at(1).ms, 300);
     QCOMPARE(log.moves.at(2).ms, 1400);
+    QCOMPARE(control<Label>("SolveFigures")->caption(), SolveFigures::figuresLine(log));
+    // a replay of another solve then leaves the win's figures as they are
+    form().replay(logOfPlay());
+    m_clock->advance(ReplayController::LeadInMs + 2100);
+    click("ReplayStop");
+    QCOMPARE(logs.size(), std::size_t(1));
     QCOMPARE(control<Label>("SolveFigures")->caption(), SolveFigures::figuresLine(log));
 }
 
