@@ -3,10 +3,12 @@
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
+#include "fixtures/stepclock.h"
 #include "game/gamerules.h"
 #include "game/solvenotation.h"
 #include "startup/startup.h"
 #include "widgets/image.h"
+#include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/windowtimer.h"
 #include "window/boardgeometry.h"
@@ -14,6 +16,8 @@
 #include "window/mainwindow.h"
 #include "window/replayclock.h"
 #include "window/replaycontroller.h"
+#include "window/solvefigures.h"
+#include "window/solverecorder.h"
 #include "window/solvewords.h"
 
 #include <QAction>
@@ -23,6 +27,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +144,32 @@ Seen seen(TForm1 &form)
     return s;
 }
 
+// The cell each tile's panel covers on the board as large as the window makes it, or -1
+// for a panel off every cell or of another size.
+std::vector<int> cellsAtSize(TForm1 &form)
+{
+    std::vector<int> cells;
+    const grid::SquareGrid &grid = form.game().board().grid();
+    const QRect board = boardgeometry::boardRect(form.centralWidget()->size(), grid);
+    for (int t = 0; t < grid.cellCount(); ++t) {
+        int cell = -1;
+        for (int p = 0; p < grid.cellCount(); ++p) {
+            if (form.tilePanel(t)->geometry() == boardgeometry::cellRect(p, grid, board))
+                cell = p;
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The client area of this size, the menu bar over it.
+bool resizeClient(TForm1 &form, QSize client)
+{
+    const int menu = form.height() - form.centralWidget()->height();
+    form.resize(client.width(), client.height() + menu);
+    return QTest::qWaitFor([&] { return form.centralWidget()->size() == client; }, 2000);
+}
+
 } // namespace
 
 // Replays, copies and pastes of solves, through the real main window as the player
@@ -158,6 +189,14 @@ private Q_SLOTS:
     void badLineIsRefused_data();
     void badLineIsRefused();
     void copyPutsTheLine();
+    void replayInALargerWindow_data();
+    void replayInALargerWindow();
+    void picturesOptionDuringAReplay_data();
+    void picturesOptionDuringAReplay();
+    void replayTimeIsNotTheSolves();
+    void lastSolveCopiedPastesBack_data();
+    void lastSolveCopiedPastesBack();
+    void pastedDealIsRecorded();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -493,6 +532,216 @@ void TestReplayWindow::copyPutsTheLine()
     other.moveCount = 1;
     form().copy(other);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3x3 1,2,3/4,5,6/7,0,8 L 0.400"));
+}
+
+void TestReplayWindow::replayInALargerWindow_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<bool>("startLarge");
+    QTest::newRow("enlarged during the replay") << false << false;
+    QTest::newRow("made small during the replay") << false << true;
+    QTest::newRow("enlarged during the replay, slides animated") << true << false;
+    QTest::newRow("made small during the replay, slides animated") << true << true;
+}
+
+// A replay in a window larger than the first shows its boards on the cells of the board
+// as large as the window makes it, its tiles sized for them, through a resize midway;
+// its window stays on the screen; the game comes back at the window's new size.
+void TestReplayWindow::replayInALargerWindow()
+{
+    QFETCH(bool, animated);
+    QFETCH(bool, startLarge);
+    if (animated)
+        choose(form(), "AnimateSlides1");
+    const int menu = form().height() - form().centralWidget()->height();
+    const QRect screen = form().screen()->availableGeometry();
+    const QSize large(screen.width() - form().frameGeometry().width() + form().width(),
+                      screen.height() - form().frameGeometry().height() + form().height() - menu);
+    if (large.boundedTo(boardgeometry::FirstClientSize) != boardgeometry::FirstClientSize)
+        QSKIP("the screen holds no window larger than the first");
+    const QSize first = boardgeometry::FirstClientSize;
+    QVERIFY(resizeClient(form(), startLarge ? large : first));
+    form().move(screen.topLeft());
+
+    startWith(form(), dealOfPlay());
+    QTest::keyClick(form().centralWidget(), Qt::Key_Right); // 12 leaves home
+    const std::vector<int> game = cellsOf(form().boardState());
+    const Seen before = seen(form());
+    // the replay begins while the slide may glide still
+
+    form().replay(logOfPlay());
+    QCOMPARE(cellsAtSize(form()), cellsOf(dealOfPlay()));
+    QVERIFY(screen.contains(control<QWidget>("ReplayWindow")->frameGeometry()));
+    m_clock->advance(ReplayController::LeadInMs + 700); // three moves played
+    const std::vector<int> midway = cellsAtSize(form());
+    QVERIFY(midway != cellsOf(dealOfPlay()));
+    const std::vector<bool> pictures = seen(form()).pictures;
+    QVERIFY(resizeClient(form(), startLarge ? first : large));
+    QCOMPARE(cellsAtSize(form()), midway);
+    // the pictures read again for the new size, each tile showing or hiding its own still
+    const QSize picture = form().tilePanel(0)->size() * qRound(form().devicePixelRatioF());
+    QTRY_COMPARE(form().tileImage(0)->picture().size(), picture);
+    QCOMPARE(seen(form()).pictures, pictures);
+    m_clock->advance(1400); // to the end
+    QCOMPARE(cellsAtSize(form()), cellsOf(board::homeOrder()));
+    click("ReplayStop");
+    QCOMPARE(cellsAtSize(form()), game);
+    QCOMPARE(seen(form()).pictures, before.pictures);
+    for (int t = 0; t < 16; ++t)
+        QCOMPARE(form().tileImage(t)->picture().size(), picture);
+}
+
+void TestReplayWindow::picturesOptionDuringAReplay_data()
+{
+    QTest::addColumn<bool>("onBefore");
+    QTest::newRow("switched on") << false;
+    QTest::newRow("switched off") << true;
+}
+
+// Pictures on Every Tile switched during a replay holds for the game once the replay has
+// gone: its tiles show their pictures as they would had it been switched without one.
+void TestReplayWindow::picturesOptionDuringAReplay()
+{
+    QFETCH(bool, onBefore);
+    if (onBefore)
+        choose(form(), "PicturesOnEveryTile1");
+    startWith(form(), dealOfPlay());
+    clickTileAt(form(), 12); // 12 slides right, away from home
+    choose(form(), "PicturesOnEveryTile1");
+    const Seen switched = seen(form());
+    choose(form(), "PicturesOnEveryTile1");
+
+    form().replay(logOfPlay());
+    m_clock->advance(ReplayController::LeadInMs + 700);
+    choose(form(), "PicturesOnEveryTile1");
+    if (form().replaying())
+        click("ReplayStop");
+    QCOMPARE(seen(form()), switched);
+}
+
+// A replay watched during a game leaves the game's solve timed as played: the game's
+// clock waits meanwhile, and so does the time its log keeps; a replay, though it ends
+// solved, logs nothing; the win's figures come from the game alone and stay.
+void TestReplayWindow::replayTimeIsNotTheSolves()
+{
+    auto now = std::make_shared<qint64>(0);
+    form().solveRecorder()->setClock(std::make_unique<StepClock>(now));
+    std::vector<SolveLog> logs;
+    const QObject listening;
+    connect(&form(), &TForm1::solveFinished, &listening,
+            [&logs](const SolveLog &log) { logs.push_back(log); });
+    startWith(form(), dealOfPlay());
+    QWidget *const board = form().centralWidget();
+    QTest::keyClick(board, Qt::Key_Right); // at 0
+    *now = 300;
+    QTest::keyClick(board, Qt::Key_Left);
+
+    *now = 1000;
+    form().replay(logOfPlay());
+    m_clock->advance(ReplayController::LeadInMs + 2100); // played to its solved end
+    *now = 61'000;
+    click("ReplayStop");
+    QCOMPARE(logs.size(), std::size_t(0));
+
+    *now = 61'400;
+    QTest::keyClick(board, Qt::Key_Left);
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Left);
+    whenModalOpens(closeModal); // the win's result
+    QTest::keyClick(board, Qt::Key_Up);
+    QCOMPARE(logs.size(), std::size_t(1));
+    const SolveLog log = logs.front();
+    // the minute the replay took is no part of the solve
+    QCOMPARE(log.ms, 1400);
+    QCOMPARE(log.moves.back().ms, 1400);
+    QCOMPARE(log.moves.at(1).ms, 300);
+    QCOMPARE(log.moves.at(2).ms, 1400);
+    QCOMPARE(control<Label>("SolveFigures")->caption(), SolveFigures::figuresLine(log));
+    // a replay of another solve then leaves the win's figures as they are
+    form().replay(logOfPlay());
+    m_clock->advance(ReplayController::LeadInMs + 2100);
+    click("ReplayStop");
+    QCOMPARE(logs.size(), std::size_t(1));
+    QCOMPARE(control<Label>("SolveFigures")->caption(), SolveFigures::figuresLine(log));
+}
+
+void TestReplayWindow::lastSolveCopiedPastesBack_data()
+{
+    QTest::addColumn<bool>("won");
+    QTest::newRow("won") << true;
+    QTest::newRow("given up") << false;
+}
+
+// Copy Last Solve after a game won or given up puts a line that Paste Solve reads back
+// as the very deal and moves, and its replay ends on the board the game ended on.
+void TestReplayWindow::lastSolveCopiedPastesBack()
+{
+    QFETCH(bool, won);
+    startWith(form(), dealOfPlay());
+    QWidget *const board = form().centralWidget();
+    std::vector<Direction> played;
+    const auto key = [&](Qt::Key k, Direction d) {
+        QTest::keyClick(board, k);
+        played.push_back(d);
+    };
+    key(Qt::Key_Right, Direction::Right);
+    key(Qt::Key_Left, Direction::Left);
+    key(Qt::Key_Left, Direction::Left);
+    whenModalOpens(closeModal); // the win's or the give-up's result
+    if (won) {
+        key(Qt::Key_Down, Direction::Down);
+        key(Qt::Key_Left, Direction::Left);
+        key(Qt::Key_Up, Direction::Up);
+    } else {
+        choose(form(), "GiveUp2");
+    }
+    QVERIFY(!form().playing());
+    const Board ended = form().boardState();
+    QGuiApplication::clipboard()->setText(QString());
+    choose(form(), "CopySolve1");
+    const game::ParsedSolve parsed = game::parseSolve(QGuiApplication::clipboard()->text());
+    QVERIFY2(parsed.log, qPrintable(QGuiApplication::clipboard()->text()));
+    QCOMPARE(parsed.log->side, 4);
+    const Board deal = dealOfPlay();
+    QCOMPARE(parsed.log->deal, std::vector<std::int16_t>(deal.begin(), deal.end()));
+    std::vector<Direction> read;
+    for (const LoggedMove &move : parsed.log->moves)
+        read.push_back(move.direction);
+    QCOMPARE(read, played);
+
+    whenModalOpens([](QWidget *ask) {
+        QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("ReplayPasted")),
+                          Qt::LeftButton);
+    });
+    choose(form(), "PasteSolve1");
+    QVERIFY(form().replaying());
+    m_clock->advance(ReplayController::LeadInMs + 60'000);
+    QCOMPARE(shownCells(form()), cellsOf(won ? board::homeOrder() : ended));
+}
+
+// Play Deal on a pasted line logs the game from that deal, whose shortest length is
+// searched for it.
+void TestReplayWindow::pastedDealIsRecorded()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 LU 0.800\n"));
+    whenModalOpens([](QWidget *ask) {
+        QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("PlayPasted")),
+                          Qt::LeftButton);
+    });
+    choose(form(), "PasteSolve1");
+    QVERIFY(form().playing());
+    // the search runs at idle priority, which a busy machine delays
+    QTRY_COMPARE_WITH_TIMEOUT(form().solveRecorder()->shortest(), std::optional(2), 90000);
+    std::vector<SolveLog> logs;
+    const QObject listening;
+    connect(&form(), &TForm1::solveFinished, &listening,
+            [&logs](const SolveLog &log) { logs.push_back(log); });
+    QTest::keyClick(form().centralWidget(), Qt::Key_Left);
+    whenModalOpens(closeModal); // the win's result
+    QTest::keyClick(form().centralWidget(), Qt::Key_Up);
+    QCOMPARE(logs.size(), std::size_t(1));
+    QCOMPARE(logs[0].deal, std::vector<std::int16_t>({0, 1, 2, 3, 8, 4, 6, 7, 5}));
+    QCOMPARE(logs[0].shortest, std::optional<int>(2));
 }
 
 QTEST_MAIN(TestReplayWindow)

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,8 @@ enum class Input {
     Strip,
     AnimationOff,
     Close,
+    Replay,    // a solve played back, then stopped
+    Resize,    // the window made larger
     Start,     // after the win of the slide gliding
     Load,      // likewise
     BoardSize, // likewise
@@ -155,7 +158,12 @@ private:
     bool gliding() { return glide()->state() == QAbstractAnimation::Running; }
     QList<QWidget *> marks() { return form().findChildren<QWidget *>(QStringLiteral("HintMark")); }
     void setOption(const char *name, bool on);
-    QPoint corner(int position) const { return boardgeometry::cellCorner(position, m_grid); }
+    // on the board as large as the window makes it
+    QPoint corner(int position)
+    {
+        const QRect board = boardgeometry::boardRect(form().centralWidget()->size(), m_grid);
+        return boardgeometry::cellRect(position, m_grid, board).topLeft();
+    }
     // Every tile's panel where the board has it, or, for the tiles a glide just began
     // to move, where they stood on the board before.
     void expectPlaced(const std::optional<Board> &before = std::nullopt);
@@ -262,6 +270,29 @@ void TestSlideAnimation::input(Input what)
     case Input::Close:
         form().close();
         break;
+    case Input::Replay: {
+        // one move from home: the last tile slides left into the gap
+        game::SolveLog log;
+        log.side = m_grid.side();
+        const Board deal = homeWithGapAt(m_grid.cellCount() - 2, m_grid);
+        log.deal.assign(deal.begin(), deal.end());
+        log.moves = {{Direction::Left, 0}};
+        log.moveCount = 1;
+        form().replay(log);
+        QVERIFY(form().replaying());
+        for (int p = 0; p < m_grid.cellCount(); ++p)
+            QCOMPARE(form().tilePanel(deal[std::size_t(p)])->pos(), corner(p));
+        QTest::mouseClick(form().findChild<QPushButton *>(QStringLiteral("ReplayStop")),
+                          Qt::LeftButton);
+        QVERIFY(!form().replaying());
+        break;
+    }
+    case Input::Resize: {
+        const int menu = form().height() - form().centralWidget()->height();
+        form().resize(700, 900 + menu);
+        QTRY_COMPARE(form().centralWidget()->size(), QSize(700, 900));
+        break;
+    }
     case Input::Load:
         chooseInLoadDialog(form(), QString()); // looked at, and cancelled
         break;
@@ -435,6 +466,8 @@ void TestSlideAnimation::inputMidGlideFinishesIt_data()
     QTest::newRow("the status-bar strip") << Input::Strip << false;
     QTest::newRow("Animate Slides off") << Input::AnimationOff << false;
     QTest::newRow("closing the window") << Input::Close << false;
+    QTest::newRow("a replay") << Input::Replay << false;
+    QTest::newRow("a resize") << Input::Resize << false;
     QTest::newRow("Start, after the winning slide") << Input::Start << false;
     QTest::newRow("Load, after the winning slide") << Input::Load << false;
     QTest::newRow("a board size, after the winning slide") << Input::BoardSize << false;
@@ -600,6 +633,9 @@ void TestSlideAnimation::hintMarkGoesAtTheNextInput_data()
     QTest::newRow("Hint") << Input::Hint << false;
     QTest::newRow("Give Up") << Input::GiveUp << false;
     QTest::newRow("the status-bar strip") << Input::Strip << true;
+    QTest::newRow("a replay") << Input::Replay << false;
+    QTest::newRow("a replay, gliding") << Input::Replay << true;
+    QTest::newRow("a resize") << Input::Resize << false;
 }
 
 // The mark is for the hint's slide alone: the next input takes it away at once; a second

@@ -9,6 +9,7 @@
 #include "fixtures/programfixture.h"
 #include "fixtures/searchhold.h"
 #include "fixtures/solverboards.h"
+#include "fixtures/stepclock.h"
 #include "game/hint/shortestsearch.h"
 #include "game/solver/solver.h"
 #include "game/solver/threebythreetable.h"
@@ -33,20 +34,6 @@ using board::Board;
 using grid::Direction;
 
 namespace {
-
-// The moments the test gives: each move is timed at what the test set last.
-class StepClock : public SolveClock {
-public:
-    explicit StepClock(std::shared_ptr<qint64> now)
-        : m_now(std::move(now))
-    {}
-    void start() override { m_origin = *m_now; }
-    qint64 elapsed() const override { return *m_now - m_origin; }
-
-private:
-    std::shared_ptr<qint64> m_now;
-    qint64 m_origin = 0;
-};
 
 std::vector<std::int16_t> cellsOf(const Board &b)
 {

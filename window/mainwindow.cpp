@@ -375,6 +375,8 @@ void TForm1::setSide(int side, bool cutPicture)
 // they stay as the preview left them.
 void TForm1::setPicturesOnEveryTile(bool on)
 {
+    // the pictures kept for the game's board would not follow the switch
+    endReplay();
     m_view->setPicturesOnEveryTile(on);
     if (!on && playing()) {
         for (int t = 0; t < game().board().grid().cellCount(); ++t)
@@ -405,9 +407,9 @@ void TForm1::layOut()
     const QRect room(0, boardgeometry::ToolBarHeight, size.width(),
                      statusTop - boardgeometry::ToolBarHeight);
     m_surround->setBoard(room, board);
-    // a glide runs to the cells of the old size: it ends first
-    if (m_slides)
-        m_slides->finish();
+    // a glide runs to the cells of the old size, and the hint's mark has the old tile's:
+    // both end first
+    settleBoard();
     m_view->setBoardRect(board);
     if (m_view->pictureSize() != m_view->picturesMadeFor())
         m_resizeSettled->start();

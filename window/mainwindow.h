@@ -150,6 +150,7 @@ private:
     void bindReplay();
     void beginReplay(game::Replay replay);
     void showReplayStart();
+    QPoint replayWindowPlace() const;
     void showReplayStep(std::size_t k);
     void showReplayEnd();
     // Any command of the game ends a replay first, and the board shows the game again.

@@ -13,6 +13,7 @@
 #include "window/hintcontroller.h"
 #include "window/replaycontroller.h"
 #include "window/replaywindow.h"
+#include "window/solverecorder.h"
 #include "window/solvewords.h"
 
 #include <QAction>
@@ -20,6 +21,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 void TForm1::setLastSolve(const game::SolveLog &log)
 {
@@ -136,8 +140,9 @@ void TForm1::showReplayStart()
 {
     m_beforeReplay = BeforeReplay{m_view->shown(), m_counters->shown(), Timer1->interval(),
                                   m_client->currentCell()};
-    // the game's clock waits while the board shows another game
+    // the game's clock waits while the board shows another game, and its solve's time too
     Timer1->setInterval(0);
+    m_recorder->pause();
     const board::Board &deal = m_replay->replay().deal();
     m_view->showDeal(deal);
     m_view->setGapShown(false);
@@ -145,8 +150,10 @@ void TForm1::showReplayStart()
     m_client->cellsChanged();
     m_client->announce(QString());
     m_replayWindow->showFinished(false);
-    m_replayWindow->move(frameGeometry().topRight() + QPoint(8, 0));
+    m_replayWindow->move(replayWindowPlace());
     m_replayWindow->show();
+    // again once its frame is known
+    m_replayWindow->move(replayWindowPlace());
     m_replayWindow->raise();
     m_replayWindow->activateWindow();
     m_replayWindow->findChild<QPushButton *>(QStringLiteral("ReplayPause"))->setFocus();
@@ -176,6 +183,16 @@ void TForm1::showReplayStep(std::size_t k)
     m_client->announce(sentence + u' ' + BoardSentences::moveCount(std::int16_t(moves)));
 }
 
+// Beside the window, or as near it as the screen allows: a large window leaves no room.
+QPoint TForm1::replayWindowPlace() const
+{
+    const QRect room = screen()->availableGeometry();
+    QRect place(frameGeometry().topRight() + QPoint(8, 0), m_replayWindow->frameGeometry().size());
+    place.moveRight(std::min(place.right(), room.right()));
+    place.moveBottom(std::min(place.bottom(), room.bottom()));
+    return {std::max(place.left(), room.left()), std::max(place.top(), room.top())};
+}
+
 void TForm1::showReplayEnd()
 {
     const game::Replay &replay = m_replay->replay();
@@ -200,6 +217,7 @@ void TForm1::restoreAfterReplay()
     m_view->show(before.board);
     m_counters->show(before.counters);
     Timer1->setInterval(before.timerInterval);
+    m_recorder->resume();
     m_replayWindow->hide();
     m_client->cellsChanged();
     m_client->announce(QString());

@@ -53,6 +53,7 @@ void SolveRecorder::dealt(std::shared_ptr<solver::AnySizeSolver> solver)
 {
     const board::Board &deal = m_game.board();
     m_shortest.reset();
+    m_pausedAt.reset();
     m_log = game::SolveLog{};
     m_log->side = deal.grid().side();
     m_log->deal.assign(deal.begin(), deal.end());
@@ -63,11 +64,13 @@ void SolveRecorder::moved(const game::ClickOutcome &outcome)
 {
     if (!m_log || outcome.slides.empty())
         return;
-    if (m_log->moves.empty())
+    if (m_log->moves.empty()) {
         m_clock->start();
+        m_waitedMs = 0;
+    }
     // a solve of more than 24 days is timed as 24 days
-    const auto ms = std::int32_t(
-        std::min<qint64>(m_clock->elapsed(), std::numeric_limits<std::int32_t>::max()));
+    const auto ms = std::int32_t(std::min<qint64>(m_clock->elapsed() - m_waitedMs,
+                                                  std::numeric_limits<std::int32_t>::max()));
     const grid::SquareGrid &grid = m_game.board().grid();
     for (const game::TileSlide &tile : outcome.slides)
         m_log->moves.push_back({directionOf(tile.slide, grid), ms});
@@ -99,8 +102,22 @@ std::optional<game::SolveLog> SolveRecorder::finish(game::SolveEnd end)
     return log;
 }
 
+void SolveRecorder::pause()
+{
+    // the clock runs from the first move on
+    if (m_log && !m_log->moves.empty() && !m_pausedAt)
+        m_pausedAt = m_clock->elapsed();
+}
+
+void SolveRecorder::resume()
+{
+    if (m_pausedAt)
+        m_waitedMs += m_clock->elapsed() - *std::exchange(m_pausedAt, std::nullopt);
+}
+
 void SolveRecorder::drop()
 {
+    m_pausedAt.reset();
     m_log.reset();
     m_shortest.reset();
     m_search->cancel();

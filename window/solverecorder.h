@@ -47,6 +47,10 @@ public:
     std::optional<game::SolveLog> finish(game::SolveEnd end);
     // The game ends as no solve, or the board it was dealt on goes: nothing is kept.
     void drop();
+    // The game waits, as its clock does while the board shows a replay: the time until
+    // resume() is no part of the solve's.
+    void pause();
+    void resume();
     // The shortest length of the deal being played, once the search found it.
     std::optional<int> shortest() const { return m_shortest; }
 
@@ -62,4 +66,6 @@ private:
     ShortestSearch *m_search;
     std::optional<game::SolveLog> m_log;
     std::optional<int> m_shortest;
+    qint64 m_waitedMs = 0; // paused since the first move
+    std::optional<qint64> m_pausedAt;
 };
