@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programwindows.h"
 #include "fixtures/controls.h"
+#include "fixtures/manualreplayclock.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
 #include "fixtures/stepclock.h"
@@ -42,26 +43,6 @@ using grid::Direction;
 Q_DECLARE_METATYPE(game::NotationFault)
 
 namespace {
-
-// A replay's time moved by the test, which wakes the replay when it passes its wake-up.
-class ManualClock : public ReplayClock {
-public:
-    std::int64_t now() const override { return m_now; }
-    void wakeAt(std::int64_t ms) override { m_wake = ms; }
-    void cancel() override { m_wake.reset(); }
-    void advance(std::int64_t ms)
-    {
-        m_now += ms;
-        if (m_wake && *m_wake <= m_now) {
-            m_wake.reset();
-            Q_EMIT woke();
-        }
-    }
-
-private:
-    std::int64_t m_now = 1'000'000;
-    std::optional<std::int64_t> m_wake;
-};
 
 // The standard board four moves from home: the gap on the last row's second cell, tiles
 // 13, 14 and 11 round it (R, L, L, D, L, U from here: away from home and back, solved).

@@ -4,8 +4,10 @@
 // Statistics), replayed from there, copied from there and by Game > Copy Last Solve, and
 // pasted back by Game > Paste Solve; and a given-up game kept as given up.
 #include "fixtures/controls.h"
+#include "fixtures/manualreplayclock.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
+#include "fixtures/stepclock.h"
 #include "game/gamerules.h"
 #include "startup/startup.h"
 #include "widgets/panel.h"
@@ -36,40 +38,6 @@
 using board::Board;
 
 namespace {
-
-// A replay's time, moved by the test.
-class ManualClock : public ReplayClock {
-public:
-    std::int64_t now() const override { return m_now; }
-    void wakeAt(std::int64_t ms) override { m_wake = ms; }
-    void cancel() override { m_wake.reset(); }
-    void advance(std::int64_t ms)
-    {
-        m_now += ms;
-        if (m_wake && *m_wake <= m_now) {
-            m_wake.reset();
-            Q_EMIT woke();
-        }
-    }
-
-private:
-    std::int64_t m_now = 1'000'000;
-    std::optional<std::int64_t> m_wake;
-};
-
-// The moments of the played game, as the test sets them.
-class StepClock : public SolveClock {
-public:
-    explicit StepClock(std::shared_ptr<qint64> now)
-        : m_now(std::move(now))
-    {}
-    void start() override { m_origin = *m_now; }
-    qint64 elapsed() const override { return *m_now - m_origin; }
-
-private:
-    std::shared_ptr<qint64> m_now;
-    qint64 m_origin = 0;
-};
 
 // 3 x 3, the gap in the middle: tile 1 down and back up (a detour), then 4 left and 5 up.
 //   1 2 3 / 4 _ 5 / 7 8 6
