@@ -10,6 +10,7 @@
 //   bench_queuedkeys [rounds] [keys a round]
 #include "app/programwindows.h"
 #include "benchstats.h"
+#include "benchwindow.h"
 #include "game/gamemodel.h"
 #include "startup/startup.h"
 #include "window/mainwindow.h"
@@ -30,11 +31,6 @@
 #include <vector>
 
 namespace {
-
-void choose(TForm1 &form, const char *name)
-{
-    form.findChild<QAction *>(QString::fromLatin1(name))->trigger();
-}
 
 void setAnimated(TForm1 &form, bool on)
 {
@@ -84,13 +80,12 @@ Timing measure(int side, bool lines, int rounds, int keys)
     ProgramWindows windows;
     TForm1 &form = windows.form1();
     form.show();
-    while (!form.windowHandle() || !form.windowHandle()->isExposed())
-        QApplication::processEvents();
+    benchwindow::waitExposed(form);
     setAnimated(form, false);
     if (form.game().lineSlides() != lines)
-        choose(form, "SlideWholeLines1");
-    choose(form, QByteArray("Size" + QByteArray::number(side)).constData());
-    choose(form, "Start1");
+        benchwindow::choose(form, "SlideWholeLines1");
+    benchwindow::choose(form, "Size" + QByteArray::number(side));
+    benchwindow::choose(form, "Start1");
     if (!form.playing())
         qFatal("no game");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,10 +125,7 @@ Timing measure(int side, bool lines, int rounds, int keys)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // the options chosen below are written to a folder of the benchmark's own
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    const benchwindow::PrivateFolders dir;
     QApplication app(argc, argv);
     startup::configureApplication(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;

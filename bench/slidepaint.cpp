@@ -7,6 +7,7 @@
 //   bench_slidepaint [rounds]
 #include "app/programwindows.h"
 #include "benchstats.h"
+#include "benchwindow.h"
 #include "startup/startup.h"
 #include "window/mainwindow.h"
 
@@ -40,11 +41,6 @@ void writeSet(const QDir &dir)
     }
 }
 
-void choose(TForm1 &form, const char *name)
-{
-    form.findChild<QAction *>(QString::fromLatin1(name))->trigger();
-}
-
 double paintMs(TForm1 &form, const std::function<void()> &before)
 {
     QElapsedTimer clock;
@@ -59,10 +55,7 @@ double paintMs(TForm1 &form, const std::function<void()> &before)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // the options chosen below are written to a folder of the benchmark's own
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    const benchwindow::PrivateFolders dir;
     QApplication app(argc, argv);
     startup::configureApplication(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
@@ -72,18 +65,17 @@ int main(int argc, char *argv[])
     ProgramWindows windows;
     TForm1 &form = windows.form1();
     form.show();
-    while (!form.windowHandle() || !form.windowHandle()->isExposed())
-        QApplication::processEvents();
-    choose(form, "SlideWholeLines1");
-    choose(form, "PicturesOnEveryTile1");
-    choose(form, "Size10");
+    benchwindow::waitExposed(form);
+    benchwindow::choose(form, "SlideWholeLines1");
+    benchwindow::choose(form, "PicturesOnEveryTile1");
+    benchwindow::choose(form, "Size10");
     // the gap in the first column of the last row: Shift+Down and Shift+Up take the
     // column's nine tiles down and back, and no slide wins
     board::Board deal = board::homeOrder(grid::SquareGrid(10));
     std::rotate(deal.end() - 10, deal.end() - 1, deal.end());
     auto next = std::make_shared<std::size_t>(0);
     form.setTileDraw([deal, next] { return deal[(*next)++ % deal.size()]; });
-    choose(form, "Start1");
+    benchwindow::choose(form, "Start1");
     if (!form.playing())
         qFatal("no game");
     // the 4 x 4 board's tiles go, and the first paint is done, before the rounds

@@ -10,6 +10,7 @@
 //   bench_windowpaint [-platform NAME] [rounds]
 #include "app/programwindows.h"
 #include "benchstats.h"
+#include "benchwindow.h"
 #include "startup/startup.h"
 #include "widgets/image.h"
 #include "widgets/panel.h"
@@ -48,11 +49,6 @@ void writeSet(const QDir &dir)
                        "BMP"))
             qFatal("cannot write the set");
     }
-}
-
-void choose(TForm1 &form, const char *name)
-{
-    form.findChild<QAction *>(QString::fromLatin1(name))->trigger();
 }
 
 // Counts the paints of the client area, under the board: every round uncovers some
@@ -97,9 +93,7 @@ int main(int argc, char *argv[])
 {
     // -platform on the command line wins over this
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    const benchwindow::PrivateFolders dir;
     QApplication app(argc, argv);
     startup::configureApplication(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
@@ -111,16 +105,15 @@ int main(int argc, char *argv[])
     const QRect screen = form.screen()->availableGeometry();
     form.setGeometry(screen);
     form.show();
-    while (!form.windowHandle() || !form.windowHandle()->isExposed())
-        QApplication::processEvents();
-    choose(form, "SlideWholeLines1");
-    choose(form, "PicturesOnEveryTile1");
-    choose(form, "Size10");
+    benchwindow::waitExposed(form);
+    benchwindow::choose(form, "SlideWholeLines1");
+    benchwindow::choose(form, "PicturesOnEveryTile1");
+    benchwindow::choose(form, "Size10");
     board::Board deal = board::homeOrder(grid::SquareGrid(10));
     std::rotate(deal.end() - 10, deal.end() - 1, deal.end());
     auto next = std::make_shared<std::size_t>(0);
     form.setTileDraw([deal, next] { return deal[(*next)++ % deal.size()]; });
-    choose(form, "Start1");
+    benchwindow::choose(form, "Start1");
     if (!form.playing())
         qFatal("no game");
     // the pictures read for the full-screen tiles, once the first resize settles
