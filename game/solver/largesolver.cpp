@@ -44,6 +44,9 @@ constexpr Weighting roundWeighting(int side)
 constexpr std::array<Weighting, 5> LastWeightings = {
     {{20, 10}, {30, 5}, {15, 5}, {20, 6}, {40, 20}}};
 constexpr int LargestWithEveryWeighting = 9;
+// The round's last tiles, searched jointly (see solveRound): the round's tiles weighed
+// this much, greedy enough to end within a stage's budget on most rounds.
+constexpr Weighting JointWeighting = {60, 10};
 // Each retry of a stage multiplies its line's weight by this, in tenths.
 constexpr int Escalation = 15;
 // Boards a stage may keep before it starts again with its line weighed more.
@@ -217,6 +220,18 @@ private:
     std::priority_queue<Open> m_open;
 };
 
+// The stage that brings home the free part's top row and left column together.
+Stage roundStage(const grid::SquareGrid &grid, int corner, Weighting weighting)
+{
+    Stage s{corner, corner, std::vector<bool>(std::size_t(grid.cellCount()), false), weighting.line,
+            weighting.other};
+    for (int k = corner; k < grid.side(); ++k) {
+        s.target[std::size_t(grid.at(corner, k))] = true;
+        s.target[std::size_t(grid.at(k, corner))] = true;
+    }
+    return s;
+}
+
 // The stage that brings home the free part's top row (or its left column), or the first
 // count tiles of it.
 Stage lineStage(const grid::SquareGrid &grid, int top, int left, bool row, Weighting weighting,
@@ -268,22 +283,51 @@ bool solveRoundInOrder(const grid::SquareGrid &grid, int corner, bool rowFirst, 
                      weighting, cells, solution, cancel);
 }
 
-// One round in the order that takes fewer moves (the two orders leave different boards,
-// and neither is better on most deals).
+// The round's row and column brought home by one search, its tiles weighed heavily; the
+// cells and solution are left as they were if it does not fit a stage's budget.
+Outcome solveRoundJointly(const grid::SquareGrid &grid, int corner, std::vector<std::int8_t> &cells,
+                          LargeSolution &solution, const std::atomic<bool> *cancel)
+{
+    const Stage stage = roundStage(grid, corner, JointWeighting); // the search keeps a reference
+    StageSearch search(grid, stage, cancel);
+    return search.run(cells, solution.clicks, solution.nodes);
+}
+
+// One round by the way that takes fewest moves: row first, column first, or both lines
+// jointly. A line's stage ends as soon as its own tiles are home, so its last tiles are
+// placed however that leaves the other line's; the joint search may instead lead a
+// tile of the column past the row's corner while it places the row's last tile, which
+// the two stages in turn never do. With the round's tiles weighed as the line stages
+// weigh theirs, the joint search over its twice as many tiles seldom ends within the
+// budget; weighed 6 to the others' 1 it ends on most rounds (it is left out where it
+// does not, rather than weighed more again) and is the shortest of the three on about a
+// third of them. On 100 deals a side it shortened 8 x 8 to 10 x 10 by 0.5 to 2 % for a
+// few milliseconds a solve; the round's beam has placed most of its tiles by then, so
+// these last tiles are all that is left to gain here.
 bool solveRound(const grid::SquareGrid &grid, int corner, Weighting weighting,
                 std::vector<std::int8_t> &cells, LargeSolution &solution,
                 const std::atomic<bool> *cancel)
 {
     std::optional<std::pair<LargeSolution, std::vector<std::int8_t>>> best;
+    const auto keepShorter = [&](LargeSolution &&tried, std::vector<std::int8_t> &&after) {
+        solution.nodes += tried.nodes;
+        if (!best || tried.clicks.size() < best->first.clicks.size())
+            best.emplace(std::move(tried), std::move(after));
+    };
     for (const bool rowFirst : {true, false}) {
         LargeSolution tried{{}, 0};
         std::vector<std::int8_t> after = cells;
         if (!solveRoundInOrder(grid, corner, rowFirst, weighting, after, tried, cancel))
             return false;
-        solution.nodes += tried.nodes;
-        if (!best || tried.clicks.size() < best->first.clicks.size())
-            best.emplace(std::move(tried), std::move(after));
+        keepShorter(std::move(tried), std::move(after));
     }
+    LargeSolution joint{{}, 0};
+    std::vector<std::int8_t> after = cells;
+    const Outcome outcome = solveRoundJointly(grid, corner, after, joint, cancel);
+    if (outcome == Outcome::Cancelled)
+        return false;
+    if (outcome == Outcome::Solved)
+        keepShorter(std::move(joint), std::move(after));
     solution.clicks.insert(solution.clicks.end(), best->first.clicks.begin(),
                            best->first.clicks.end());
     cells = best->second;
