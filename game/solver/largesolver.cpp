@@ -294,16 +294,19 @@ Outcome solveRoundJointly(const grid::SquareGrid &grid, int corner, std::vector<
 }
 
 // One round by the way that takes fewest moves: row first, column first, or both lines
-// jointly. A line's stage ends as soon as its own tiles are home, so its last tiles are
-// placed however that leaves the other line's; the joint search may instead lead a
-// tile of the column past the row's corner while it places the row's last tile, which
-// the two stages in turn never do. With the round's tiles weighed as the line stages
-// weigh theirs, the joint search over its twice as many tiles seldom ends within the
-// budget; weighed 6 to the others' 1 it ends on most rounds (it is left out where it
-// does not, rather than weighed more again) and is the shortest of the three on about a
-// third of them. On 100 deals a side it shortened 8 x 8 to 10 x 10 by 0.5 to 2 % for a
-// few milliseconds a solve; the round's beam has placed most of its tiles by then, so
-// these last tiles are all that is left to gain here.
+// jointly. A line's stage ends as soon as its own tiles are home, however that leaves the
+// other line's, and the second stage must then work round the first's tiles; the joint
+// search places the last tiles of both lines together, so that the slides that take a
+// tile of the row past the corner can also bring one of the column home. Weighed as the
+// line stages weigh their tiles, its twice as many tiles outgrew the budget on 29 % of
+// the rounds and it was the shortest on 5 %; weighed 6 to the others' 1 it ends on 97 %
+// (where it does not, it is left out rather than tried again) and is the shortest on
+// 14 % (30 deals of each side 6 to 10). On 100 deals a side it shortened 9 x 9 and
+// 10 x 10 by 0.4 and 0.6 % for 5 to 15 ms a solve, 6 x 6 to 8 x 8 by less: the round's
+// beam has placed most of its tiles already. Other weights for it (4.5, 8 or 10 to 1, 6 to
+// 0.5 or 2), a larger budget, the same search on the last round, a second weighting of
+// the line stages and choosing by the rest's distance too did no better; the excess over
+// the bound is mostly in the beam's own moves.
 bool solveRound(const grid::SquareGrid &grid, int corner, Weighting weighting,
                 std::vector<std::int8_t> &cells, LargeSolution &solution,
                 const std::atomic<bool> *cancel)
