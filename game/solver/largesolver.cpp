@@ -45,8 +45,10 @@ constexpr std::array<Weighting, 5> LastWeightings = {
     {{20, 10}, {30, 5}, {15, 5}, {20, 6}, {40, 20}}};
 constexpr int LargestWithEveryWeighting = 9;
 // The round's last tiles, searched jointly (see solveRound): the round's tiles weighed
-// this much, greedy enough to end within a stage's budget on most rounds.
+// this much, greedy enough to end within a stage's budget on most rounds; on the sides
+// below this it shortened nothing measurable, so they are spared its time.
 constexpr Weighting JointWeighting = {60, 10};
+constexpr int SmallestWithJointRound = 9;
 // Each retry of a stage multiplies its line's weight by this, in tenths.
 constexpr int Escalation = 15;
 // Boards a stage may keep before it starts again with its line weighed more.
@@ -302,11 +304,11 @@ Outcome solveRoundJointly(const grid::SquareGrid &grid, int corner, std::vector<
 // the rounds and it was the shortest on 5 %; weighed 6 to the others' 1 it ends on 97 %
 // (where it does not, it is left out rather than tried again) and is the shortest on
 // 14 % (30 deals of each side 6 to 10). On 100 deals a side it shortened 9 x 9 and
-// 10 x 10 by 0.4 and 0.6 % for 5 to 15 ms a solve, 6 x 6 to 8 x 8 by less: the round's
-// beam has placed most of its tiles already. Other weights for it (4.5, 8 or 10 to 1, 6 to
-// 0.5 or 2), a larger budget, the same search on the last round, a second weighting of
-// the line stages and choosing by the rest's distance too did no better; the excess over
-// the bound is mostly in the beam's own moves.
+// 10 x 10 by 0.4 and 0.6 % for 5 to 15 ms a solve, 6 x 6 to 8 x 8 by 0.1 % or nothing
+// (so they go without it): the round's beam has placed most of its tiles already. Other
+// weights for it (4.5, 8 or 10 to 1, 6 to 0.5 or 2), a larger budget, the same search on
+// the last round, a second weighting of the line stages and choosing by the rest's
+// distance too did no better; the excess over the bound is mostly in the beam's own moves.
 bool solveRound(const grid::SquareGrid &grid, int corner, Weighting weighting,
                 std::vector<std::int8_t> &cells, LargeSolution &solution,
                 const std::atomic<bool> *cancel)
@@ -324,13 +326,15 @@ bool solveRound(const grid::SquareGrid &grid, int corner, Weighting weighting,
             return false;
         keepShorter(std::move(tried), std::move(after));
     }
-    LargeSolution joint{{}, 0};
-    std::vector<std::int8_t> after = cells;
-    const Outcome outcome = solveRoundJointly(grid, corner, after, joint, cancel);
-    if (outcome == Outcome::Cancelled)
-        return false;
-    if (outcome == Outcome::Solved)
-        keepShorter(std::move(joint), std::move(after));
+    if (grid.side() >= SmallestWithJointRound) {
+        LargeSolution joint{{}, 0};
+        std::vector<std::int8_t> after = cells;
+        const Outcome outcome = solveRoundJointly(grid, corner, after, joint, cancel);
+        if (outcome == Outcome::Cancelled)
+            return false;
+        if (outcome == Outcome::Solved)
+            keepShorter(std::move(joint), std::move(after));
+    }
     solution.clicks.insert(solution.clicks.end(), best->first.clicks.begin(),
                            best->first.clicks.end());
     cells = best->second;
