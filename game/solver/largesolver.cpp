@@ -44,6 +44,11 @@ constexpr Weighting roundWeighting(int side)
 constexpr std::array<Weighting, 5> LastWeightings = {
     {{20, 10}, {30, 5}, {15, 5}, {20, 6}, {40, 20}}};
 constexpr int LargestWithEveryWeighting = 9;
+// The round's last tiles, searched jointly (see solveRound): the round's tiles weighed
+// this much, greedy enough to end within a stage's budget on most rounds; on the sides
+// below this it shortened nothing measurable, so they are spared its time.
+constexpr Weighting JointWeighting = {60, 10};
+constexpr int SmallestWithJointRound = 9;
 // Each retry of a stage multiplies its line's weight by this, in tenths.
 constexpr int Escalation = 15;
 // Boards a stage may keep before it starts again with its line weighed more.
@@ -217,6 +222,18 @@ private:
     std::priority_queue<Open> m_open;
 };
 
+// The stage that brings home the free part's top row and left column together.
+Stage roundStage(const grid::SquareGrid &grid, int corner, Weighting weighting)
+{
+    Stage s{corner, corner, std::vector<bool>(std::size_t(grid.cellCount()), false), weighting.line,
+            weighting.other};
+    for (int k = corner; k < grid.side(); ++k) {
+        s.target[std::size_t(grid.at(corner, k))] = true;
+        s.target[std::size_t(grid.at(k, corner))] = true;
+    }
+    return s;
+}
+
 // The stage that brings home the free part's top row (or its left column), or the first
 // count tiles of it.
 Stage lineStage(const grid::SquareGrid &grid, int top, int left, bool row, Weighting weighting,
@@ -268,21 +285,55 @@ bool solveRoundInOrder(const grid::SquareGrid &grid, int corner, bool rowFirst, 
                      weighting, cells, solution, cancel);
 }
 
-// One round in the order that takes fewer moves (the two orders leave different boards,
-// and neither is better on most deals).
+// The round's row and column brought home by one search, its tiles weighed heavily; the
+// cells and solution are left as they were if it does not fit a stage's budget.
+Outcome solveRoundJointly(const grid::SquareGrid &grid, int corner, std::vector<std::int8_t> &cells,
+                          LargeSolution &solution, const std::atomic<bool> *cancel)
+{
+    const Stage stage = roundStage(grid, corner, JointWeighting); // the search keeps a reference
+    StageSearch search(grid, stage, cancel);
+    return search.run(cells, solution.clicks, solution.nodes);
+}
+
+// One round by the way that takes fewest moves: row first, column first, or both lines
+// jointly. A line's stage ends as soon as its own tiles are home, however that leaves the
+// other line's, and the second stage must then work round the first's tiles; the joint
+// search places the last tiles of both lines together, so that the slides that take a
+// tile of the row past the corner can also bring one of the column home. Weighed as the
+// line stages weigh their tiles, its twice as many tiles outgrew the budget on 29 % of
+// the rounds and it was the shortest on 5 %; weighed 6 to the others' 1 it ends on 97 %
+// (where it does not, it is left out rather than tried again) and is the shortest on
+// 14 % (30 deals of each side 6 to 10). On 100 deals a side it shortened 9 x 9 and
+// 10 x 10 by 0.4 and 0.6 % for 5 to 15 ms a solve, 6 x 6 to 8 x 8 by 0.1 % or nothing
+// (so they go without it): the round's beam has placed most of its tiles already. Other
+// weights for it (4.5, 8 or 10 to 1, 6 to 0.5 or 2), a larger budget, the same search on
+// the last round, a second weighting of the line stages and choosing by the rest's
+// distance too did no better; the excess over the bound is mostly in the beam's own moves.
 bool solveRound(const grid::SquareGrid &grid, int corner, Weighting weighting,
                 std::vector<std::int8_t> &cells, LargeSolution &solution,
                 const std::atomic<bool> *cancel)
 {
     std::optional<std::pair<LargeSolution, std::vector<std::int8_t>>> best;
+    const auto keepShorter = [&](LargeSolution &&tried, std::vector<std::int8_t> &&after) {
+        solution.nodes += tried.nodes;
+        if (!best || tried.clicks.size() < best->first.clicks.size())
+            best.emplace(std::move(tried), std::move(after));
+    };
     for (const bool rowFirst : {true, false}) {
         LargeSolution tried{{}, 0};
         std::vector<std::int8_t> after = cells;
         if (!solveRoundInOrder(grid, corner, rowFirst, weighting, after, tried, cancel))
             return false;
-        solution.nodes += tried.nodes;
-        if (!best || tried.clicks.size() < best->first.clicks.size())
-            best.emplace(std::move(tried), std::move(after));
+        keepShorter(std::move(tried), std::move(after));
+    }
+    if (grid.side() >= SmallestWithJointRound) {
+        LargeSolution joint{{}, 0};
+        std::vector<std::int8_t> after = cells;
+        const Outcome outcome = solveRoundJointly(grid, corner, after, joint, cancel);
+        if (outcome == Outcome::Cancelled)
+            return false;
+        if (outcome == Outcome::Solved)
+            keepShorter(std::move(joint), std::move(after));
     }
     solution.clicks.insert(solution.clicks.end(), best->first.clicks.begin(),
                            best->first.clicks.end());

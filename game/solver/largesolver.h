@@ -16,12 +16,13 @@
 // with the large pattern tables that make it feasible. So the board is brought down to
 // the 4 x 4 in its bottom-right corner, which the optimal solver (solver.h) then solves
 // on its own tables, renumbered; no other tables are needed. A round brings home the free
-// part's top row and its left column (10 x 10 takes six rounds, 5 x 5 one), both orders
-// tried and the shorter kept, and those tiles then stay put: the free part keeps the
-// board's parity, so it stays solvable. The last round, whose length the corner's follows,
-// is tried several ways (largesolver.cpp) and the shortest whole ending kept. Last, every
-// short window of the whole solution is searched for a shorter way between its two ends
-// (a bounded depth-first search), and any move followed by its reverse taken out.
+// part's top row and its left column (10 x 10 takes six rounds, 5 x 5 one), row first,
+// column first or, on the largest sides, both at once tried and the shortest kept, and
+// those tiles then stay put: the free part keeps the board's parity, so it stays
+// solvable. The last round, whose length the corner's follows, is tried several ways
+// (largesolver.cpp) and the shortest whole ending kept. Last, every short window of the
+// whole solution is searched for a shorter way between its two ends (a bounded
+// depth-first search), and any move followed by its reverse taken out.
 //
 // Each early round begins with a beam search over whole boards (beamreduction.h), which
 // brings most of the round's tiles home while every slide it can also drags the other
