@@ -385,7 +385,7 @@ void BestTimesWindow::fillTimes(QTreeWidget *list, const QList<records::Win> &wi
 void BestTimesWindow::fillStatistics(const std::vector<const records::Solve *> &picture,
                                      const std::vector<const records::Solve *> &all)
 {
-    const auto averageText = [this](const std::optional<records::Average> &average) {
+    const auto averageText = [](const std::optional<records::Average> &average) {
         if (!average)
             return solvetexts::none();
         return average->dnf ? tr("DNF") : solvetexts::time(average->ms);

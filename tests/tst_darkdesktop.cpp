@@ -236,8 +236,11 @@ void TestDarkDesktop::windowKeepsItsColours_data()
     const QList<Readout> won = {{"SolveFigures", 4.5}, {"Panel19", 4.5}};
     for (const auto &[desktop, name] : {std::pair{Desktop::DarkPalette, "dark palette"},
                                         {Desktop::DarkStyleSheet, "dark style sheet"}}) {
-        const auto row = [&](const char *moment) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, moment)));
+        // named again: a lambda may not capture a structured binding before C++20's
+        // fix reached every compiler (clang 14 refuses it)
+        const char *const desktopName = name;
+        const auto row = [desktopName](const char *moment) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(desktopName, moment)));
         };
         row("preview") << desktop << Moment::Preview << blueCounters;
         row("game") << desktop << Moment::Game << game;
