@@ -211,15 +211,26 @@ def board_of_side(app, side):
     return None
 
 
+def menu_keys(speech, *steps):
+    """Each (key, first item) in turn: the key, then Orca reading the menu it opens at its
+    first item, so that the next mnemonic reaches that menu, however slow the program."""
+    for pressed, first in steps:
+        mark = speech.mark()
+        key(pressed)
+        expect(speech, mark, rf"^{re.escape(first)}\.?$", f"{pressed} opens the menu of {first}")
+
+
 def play_three_by_three(app, speech):
     """3 x 3 through Game > Board Size and Slide Whole Lines by their mnemonics."""
     side = 3
-    key("alt+g", "z", "3")
+    menu_keys(speech, ("alt+g", "Start"), ("z", "3 x 3"))
+    key("3")
     table = wait_until(lambda: board_of_side(app, side), 10)
     if table is None:
         fail("Game > Board Size > 3 x 3 does not make the board a table of 3 x 3 cells")
     print("ok - Board Size 3 x 3 makes the board a table of three rows and three columns")
-    key("alt+g", "l")
+    menu_keys(speech, ("alt+g", "Start"))
+    key("l")
     mark = speech.mark()
     key("alt+g", "s")
     names = wait_until(lambda: "gap" in board_names(table, side) and board_names(table, side), 10)
