@@ -22,11 +22,24 @@ size() {
     xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'
 }
 
+# settled_size WINDOW: its size once two reads a tenth of a second apart agree (a busy
+# machine maps a window before it has its last size).
+settled_size() {
+    local now before=""
+    for _ in $(seq 50); do
+        now=$(size "$1")
+        [[ "$now" == "$before" ]] && break
+        before=$now
+        sleep 0.1
+    done
+    echo "$now"
+}
+
 start_game() {
     (cd "$pictures" && exec "$binary") &
     APP_PID=$!
     MAIN=$(wait_for_window "Tilorama 15") || fail "no main window"
-    sleep 0.3
+    settled_size "$MAIN" >/dev/null
 }
 
 # check_board FACTOR WIDTH HEIGHT MENU: in a client of WIDTH x HEIGHT logical pixels
@@ -59,14 +72,19 @@ for dpi in 96 192; do
     rm -rf "$home/config"
     start_xvfb "$dpi"
     start_game
-    read -r w0 h0 < <(size "$MAIN")
+    read -r w0 h0 < <(settled_size "$MAIN")
     menu=$((h0 - 386 * f))
     # larger, as a window manager would make it: the program follows the server's size
     # (at 2x the screen has 640 x 512 logical pixels, and the next start must fit it)
     width=600 height=460
     xdotool windowmove --sync "$MAIN" 0 0
     xdotool windowsize --sync "$MAIN" $((width * f)) $((height * f + menu))
-    sleep 3 # the preview's end, and the pictures read again for the new size
+    # the preview's end and the pictures read again for the new size come later on a busy
+    # machine: the board is looked at again until it is right, for at most ten seconds
+    for _ in $(seq 20); do
+        sleep 0.5
+        (check_board "$f" "$width" "$height" "$menu") >/dev/null 2>&1 && break
+    done
     check_board "$f" "$width" "$height" "$menu"
     [[ ! -e "$settings" ]] || fail "$f x: the size was written before the window closed"
     xdotool windowfocus --sync "$MAIN" key --clearmodifiers alt+f
@@ -77,7 +95,7 @@ for dpi in 96 192; do
     grep -qE "\"windowWidth\": $width(,|$)" "$settings" || fail "$f x: the width is not kept: $(cat "$settings")"
     grep -qE "\"windowHeight\": $height(,|$)" "$settings" || fail "$f x: the height is not kept"
     start_game
-    read -r w h < <(size "$MAIN")
+    read -r w h < <(settled_size "$MAIN")
     [[ "$w $h" == "$((width * f)) $((height * f + menu))" ]] ||
         fail "$f x: the next start is $w x $h, not $((width * f)) x $((height * f + menu))"
     echo "ok - $f x: the next start opens at $w x $h"
