@@ -244,10 +244,13 @@ def play_three_by_three(app, speech):
     where = rf"column {first_gap % side + 1} of {side} row {first_gap // side + 1} of {side}"
     expect(speech, mark, where, f"where-am-I tells the gap's cell of 3 x 3: {where}")
 
-    # a slide of one tile: Down from a gap below the top row, else Up
+    # a slide of one tile that leaves the gap off the centre cell, from which no line of
+    # two tiles reaches an edge: the first of Down, Up, Right, Left that does
     moves = 0
-    arrow = "Down" if gap >= side else "Up"
-    source = gap - side if arrow == "Down" else gap + side
+    centre = side * side // 2
+    ways = [("Down", gap - side, gap >= side), ("Up", gap + side, gap < side * (side - 1)),
+            ("Right", gap - 1, gap % side > 0), ("Left", gap + 1, gap % side < side - 1)]
+    arrow, source = next((a, p) for a, p, possible in ways if possible and p != centre)
     tile = names[source]
     moves += 1
     row, column = gap // side + 1, gap % side + 1
