@@ -144,8 +144,8 @@ public:
     }
     ~TableAccessible() override { dropCells(); }
 
-    // A board of another side: its cells in place of the last one's.
-    void gridChanged()
+    // New cells in place of the last ones, for the grid as it is now.
+    void remakeCells()
     {
         dropCells();
         makeCells();
@@ -448,11 +448,12 @@ void cellsChanged(BoardClient *client)
     }
 }
 
-// The table is made when a screen reader first asks for it, and remade for a new side.
-void gridChanged(BoardClient *client)
+// The table is made when a screen reader first asks for it, and its cells are made
+// anew for a new side, or for a deal that leaves the focus on its cell.
+void cellsRemade(BoardClient *client)
 {
     if (TableAccessible *table = tableOf(client)) {
-        table->gridChanged();
+        table->remakeCells();
         QAccessibleTableModelChangeEvent reset(table, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
     }
@@ -475,7 +476,8 @@ void install(BoardClient *client)
     std::call_once(once, [] { QAccessible::installFactory(factory); });
     QObject::connect(client, &BoardClient::cellFocused, client,
                      [client](int position) { cellFocused(client, position); });
-    QObject::connect(client, &BoardClient::gridChanged, client, [client] { gridChanged(client); });
+    QObject::connect(client, &BoardClient::gridChanged, client, [client] { cellsRemade(client); });
+    QObject::connect(client, &BoardClient::cellsRenewed, client, [client] { cellsRemade(client); });
     QObject::connect(client, &BoardClient::cellsTextChanged, client,
                      [client] { cellsChanged(client); });
     QObject::connect(client, &BoardClient::announcementChanged, client,

@@ -53,12 +53,17 @@ void BoardClient::setCurrentCell(int position)
 {
     if (!m_grid.contains(position))
         return;
+    // A screen reader keeps quiet when the focus "moves" to the cell it is on, even
+    // when a new deal put another tile there: the cells are made anew for it.
+    if (position == m_current && m_cellsChanged && hasFocus())
+        Q_EMIT cellsRenewed();
     m_current = position;
     focusCurrentCell();
 }
 
 void BoardClient::cellsChanged()
 {
+    m_cellsChanged = true;
     Q_EMIT cellsTextChanged();
 }
 
@@ -73,7 +78,9 @@ void BoardClient::announce(const QString &sentence)
 void BoardClient::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    focusCurrentCell();
+    // The focus event for the client area as a whole goes out after this handler;
+    // the cell's follows it, or a screen reader would rest on the nameless area.
+    QMetaObject::invokeMethod(this, &BoardClient::focusCurrentCell, Qt::QueuedConnection);
 }
 
 void BoardClient::keyPressEvent(QKeyEvent *event)
@@ -93,5 +100,6 @@ void BoardClient::focusCurrentCell()
 {
     if (!hasFocus())
         return;
+    m_cellsChanged = false;
     Q_EMIT cellFocused(m_current);
 }

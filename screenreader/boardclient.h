@@ -61,6 +61,9 @@ Q_SIGNALS:
     // What a screen reader is told: the focus moved to a cell, the cells' texts may have
     // changed, the announcement changed (to no sentence, too), a sentence was spoken.
     void cellFocused(int position);
+    // The cells are other objects now, with the same places and texts: the focus
+    // stays on its cell, whose tile is new, and cellFocused follows.
+    void cellsRenewed();
     void gridChanged();
     void cellsTextChanged();
     void announcementChanged();
@@ -74,6 +77,8 @@ private:
     void focusCurrentCell();
 
     grid::SquareGrid m_grid = grid::Standard;
+    // the cells' texts changed since the focus was last told
+    bool m_cellsChanged = false;
     CellReader m_reader;
     CellGeometry m_geometry;
     std::function<QString()> m_counters;

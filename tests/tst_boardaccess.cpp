@@ -60,6 +60,7 @@ private Q_SLOTS:
     void theSameRefusalIsToldAgain();
     void clicksAreTold();
     void currentCellHasTheFocusAndMovesByCtrlArrows();
+    void aDealUnderTheFocusedCellGivesANewCell();
     void whereAmITellsTheCounters();
 
 private:
@@ -308,7 +309,7 @@ void TestBoardAccess::currentCellHasTheFocusAndMovesByCtrlArrows()
 {
     start(homeWithGapAt(5));
     // Start puts the focus on the gap's cell, where the keys slide the tiles to
-    QCOMPARE(m_heard.focusedCells.value(m_heard.focusedCells.size() - 1, -1), 5);
+    QTRY_COMPARE(m_heard.focusedCells.value(m_heard.focusedCells.size() - 1, -1), 5);
     QVERIFY(cell(5)->state().focused);
     QVERIFY(!cell(6)->state().focused);
     m_heard = {};
@@ -323,6 +324,34 @@ void TestBoardAccess::currentCellHasTheFocusAndMovesByCtrlArrows()
     // the cells keep their places while the tiles slide
     press(Qt::Key_Up);
     QVERIFY(cell(0)->state().focused);
+}
+
+// A screen reader says nothing when the focus moves to the object it is on: a deal
+// that puts the gap under the focused cell gives that place a new cell to focus.
+void TestBoardAccess::aDealUnderTheFocusedCellGivesANewCell()
+{
+    start(homeWithGapAt(5));
+    QTRY_VERIFY(cell(5)->state().focused);
+    const QAccessible::Id before = QAccessible::uniqueId(cell(5));
+    const QAccessible::Id neighbour = QAccessible::uniqueId(cell(6));
+    QAction *const giveUp = form().findChild<QAction *>(QStringLiteral("GiveUp2"));
+    QVERIFY(giveUp);
+    acceptNextModal();
+    giveUp->trigger();
+    QTRY_COMPARE(QApplication::focusWidget(), board());
+    m_heard = {};
+    form().setTileDraw(boardfixture::drawsFor(homeWithGapAt(5)));
+    form().findChild<QAction *>(QStringLiteral("Start1"))->trigger();
+    QCOMPARE(form().boardState(), homeWithGapAt(5));
+    QCOMPARE(m_heard.focusedCells, QList<int>{5});
+    QVERIFY(QAccessible::uniqueId(cell(5)) != before);
+    QVERIFY(cell(5)->state().focused);
+    QCOMPARE(cell(5)->text(QAccessible::Name), QStringLiteral("gap"));
+    // a move to another cell keeps the cells as they are
+    const QAccessible::Id renewed = QAccessible::uniqueId(cell(6));
+    QVERIFY(renewed != neighbour);
+    press(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(QAccessible::uniqueId(cell(6)), renewed);
 }
 
 void TestBoardAccess::whereAmITellsTheCounters()

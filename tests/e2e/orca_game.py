@@ -190,8 +190,10 @@ def main():
                               capture_output=True, text=True, timeout=10).stdout
     height = int(re.search(r"Geometry: \d+x(\d+)", geometry).group(1))
     mark = speech.mark()
+    # pressed and released as a hand does: Orca, still busy with the press, would take
+    # the dialog that a release at the same instant opens for the window it pressed in
     subprocess.run(["xdotool", "mousemove", "--window", window[0], "2", str(height - 15),
-                    "click", "1"], check=True, timeout=10)
+                    "mousedown", "1", "sleep", "0.2", "mouseup", "1"], check=True, timeout=10)
     expect(speech, mark, r"You Success! Congratulation! dialog Time is \d\d:\d\d:\d\d",
            "the result dialog is spoken whole when it opens")
     key("Return")
@@ -220,19 +222,29 @@ def menu_keys(speech, *steps):
         expect(speech, mark, rf"^{re.escape(first)}\.?$", f"{pressed} opens the menu of {first}")
 
 
+def back_on_board(speech, mnemonic, item):
+    """The menu item's mnemonic, then Orca reading the board of 3 x 3 that the focus
+    returns to, as a player hears before the next key."""
+    mark = speech.mark()
+    key(mnemonic)
+    expect(speech, mark, r"^table with 3 rows 3 columns$",
+           f"after {item} the focus is back on the board, read as a table of 3 x 3")
+
+
 def play_three_by_three(app, speech):
     """3 x 3 through Game > Board Size and Slide Whole Lines by their mnemonics."""
     side = 3
     menu_keys(speech, ("alt+g", "Start"), ("z", "3 x 3"))
-    key("3")
+    back_on_board(speech, "3", "Board Size 3 x 3")
     table = wait_until(lambda: board_of_side(app, side), 10)
     if table is None:
         fail("Game > Board Size > 3 x 3 does not make the board a table of 3 x 3 cells")
     print("ok - Board Size 3 x 3 makes the board a table of three rows and three columns")
     menu_keys(speech, ("alt+g", "Start"))
-    key("l")
+    back_on_board(speech, "l", "Slide Whole Lines")
+    menu_keys(speech, ("alt+g", "Start"))
     mark = speech.mark()
-    key("alt+g", "s")
+    key("s")
     names = wait_until(lambda: "gap" in board_names(table, side) and board_names(table, side), 10)
     if not names:
         fail(f"no gap on the 3 x 3 board after Start: {board_names(table, side)}")
