@@ -29,8 +29,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -207,6 +209,7 @@ private Q_SLOTS:
     void firstSizeIsTheDesign();
     void picturesReadAgainForTheSize();
     void photoReadAgainForTheSize();
+    void photoReadForAnOldSizeIsReadAgain();
     void sizeKeptForTheNextWindow_data();
     void sizeKeptForTheNextWindow();
     void maximizedKeepsItsNormalSize();
@@ -214,6 +217,7 @@ private Q_SLOTS:
 private:
     TForm1 &form() { return m_program->form(); }
     void restart();
+    QString startWithPhoto(QSize size);
 
     QTemporaryDir m_home;
     std::unique_ptr<ProgramFixture> m_program;
@@ -363,17 +367,29 @@ void TestWindowSize::picturesReadAgainForTheSize()
     QCOMPARE(form().tilePanel(12)->pos(), first + QPoint(0, 3 * (tile + 1)));
 }
 
-// A photo is cut again from its file, not from its smaller tiles.
-void TestWindowSize::photoReadAgainForTheSize()
+// The program on the first size, showing a detailed photo of size dropped on it: the
+// photo's path, or none when that failed.
+QString TestWindowSize::startWithPhoto(QSize size)
 {
     m_program = std::make_unique<ProgramFixture>();
     const QString path = m_program->pictures().filePath(QStringLiteral("photo.png"));
-    QVERIFY(detailedPicture({900, 700}, 3).save(path));
-    QVERIFY(m_program->start());
-    QVERIFY(dropFile(form(), path).dropped);
+    if (!detailedPicture(size, 3).save(path) || !m_program->start() ||
+        !dropFile(form(), path).dropped)
+        return {};
+    const QImage first =
+        readPhotoTiles(path, QSize(80, 80) * qRound(form().devicePixelRatioF()), nullptr)
+            ->tiles.first();
+    if (!QTest::qWaitFor([&] { return form().tileImage(0)->picture().toImage() == first; }))
+        return {};
+    return path;
+}
+
+// A photo is cut again from its file, not from its smaller tiles.
+void TestWindowSize::photoReadAgainForTheSize()
+{
+    const QString path = startWithPhoto({900, 700});
+    QVERIFY(!path.isEmpty());
     const int ratio = qRound(form().devicePixelRatioF());
-    QTRY_VERIFY(form().tileImage(0)->picture().toImage() ==
-                readPhotoTiles(path, QSize(80, 80) * ratio, nullptr)->tiles.first());
     QVERIFY(resizeClient(form(), {800, 600}));
     const int tile = form().tilePanel(0)->width();
     const QList<QImage> expected = readPhotoTiles(path, QSize(tile, tile) * ratio, nullptr)->tiles;
@@ -381,6 +397,29 @@ void TestWindowSize::photoReadAgainForTheSize()
     for (int t = 0; t < 16; ++t)
         QVERIFY2(form().tileImage(t)->picture().toImage() == expected.at(t),
                  qPrintable(QString::number(t)));
+}
+
+// The photo read again for one size comes once the window has the next: it shows until
+// the next size's tiles are read, rather than staying stretched.
+void TestWindowSize::photoReadForAnOldSizeIsReadAgain()
+{
+    // large enough that its read outlasts the window's resize, as a camera's photo does
+    const QString path = startWithPhoto({2400, 1800});
+    QVERIFY(!path.isEmpty());
+    const int ratio = qRound(form().devicePixelRatioF());
+    auto *const settled = form().findChild<QTimer *>(QStringLiteral("resizeSettled"));
+    QVERIFY(settled);
+    // the next size as the read for this one begins, before its tiles can come
+    const int menu = form().height() - form().centralWidget()->height();
+    connect(
+        settled, &QTimer::timeout, &form(), [this, menu] { form().resize(800, 600 + menu); },
+        Qt::SingleShotConnection);
+    QVERIFY(resizeClient(form(), {600, 500}));
+    QTRY_COMPARE(form().centralWidget()->size(), QSize(800, 600));
+    const int tile = form().tilePanel(0)->width();
+    QTRY_COMPARE(form().tileImage(0)->picture().size(), QSize(tile, tile) * ratio);
+    QVERIFY(form().tileImage(5)->picture().toImage() ==
+            readPhotoTiles(path, QSize(tile, tile) * ratio, nullptr)->tiles.at(5));
 }
 
 // The size the window is closed at, maximised or not, is the next window's; the

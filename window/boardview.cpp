@@ -261,20 +261,23 @@ QSize BoardView::pictureSize() const
     return image(0)->size() * pictureRatio();
 }
 
-void BoardView::showPictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
+void BoardView::showPictures(const std::vector<std::optional<QImage>> &pictures,
+                             TileResolution madeFor)
 {
-    replacePictures(pictures, ratio);
+    replacePictures(pictures, madeFor);
     setPicturesShown(true);
 }
 
-void BoardView::replacePictures(const std::vector<std::optional<QImage>> &pictures, int ratio)
+void BoardView::replacePictures(const std::vector<std::optional<QImage>> &pictures,
+                                TileResolution madeFor)
 {
-    m_picturesSize = pictureSize();
+    // the tiles may have grown while the pictures were read: those are read again
+    m_picturesSize = madeFor.size;
     const int count = std::min(m_grid.cellCount(), int(pictures.size()));
     for (int t = 0; t < count; ++t) {
         if (const auto &picture = pictures[std::size_t(t)]) {
             QPixmap pixmap = QPixmap::fromImage(*picture);
-            pixmap.setDevicePixelRatio(ratio);
+            pixmap.setDevicePixelRatio(madeFor.ratio);
             image(t)->setPicture(pixmap);
         }
     }

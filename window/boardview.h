@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/board.h"
+#include "window/tileresolution.h"
 
 #include <QImage>
 #include <QObject>
@@ -76,10 +77,11 @@ public:
     QSize pictureSize() const;
     // The tiles' pictures at ratio device pixels a pixel; a picture missing leaves its
     // tile with the one it had. All appear together, as one picture.
-    void showPictures(const std::vector<std::optional<QImage>> &pictures, int ratio);
+    void showPictures(const std::vector<std::optional<QImage>> &pictures, TileResolution madeFor);
     // The same pictures at another resolution, each tile showing or hiding its own as
     // it did.
-    void replacePictures(const std::vector<std::optional<QImage>> &pictures, int ratio);
+    void replacePictures(const std::vector<std::optional<QImage>> &pictures,
+                         TileResolution madeFor);
     // The size in device pixels the pictures shown were made for.
     QSize picturesMadeFor() const { return m_picturesSize; }
 

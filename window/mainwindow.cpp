@@ -145,6 +145,7 @@ TForm1::TForm1(QWidget *parent)
     setAcceptDrops(true);
 
     m_resizeSettled = new QTimer(this);
+    m_resizeSettled->setObjectName(QStringLiteral("resizeSettled"));
     m_resizeSettled->setSingleShot(true);
     m_resizeSettled->setInterval(ResizeSettleMs);
 
@@ -300,11 +301,11 @@ void TForm1::bindEvents()
         Hint1->setStatusTip(text);
     });
     m_pictures->setPhotoTileSize([this] {
-        return PictureSource::TileResolution{m_view->pictureSize(), m_view->pictureRatio()};
+        return TileResolution{m_view->pictureSize(), m_view->pictureRatio()};
     });
     connect(m_pictures, &PictureSource::resampled, this,
-            [this](const std::vector<std::optional<QImage>> &tiles, int ratio) {
-                m_view->replacePictures(tiles, ratio);
+            [this](const std::vector<std::optional<QImage>> &tiles, TileResolution madeFor) {
+                m_view->replacePictures(tiles, madeFor);
             });
     connect(m_pictures, &PictureSource::setChosen, this, [this] {
         endReplay();
@@ -314,12 +315,15 @@ void TForm1::bindEvents()
             next();
     });
     connect(m_pictures, &PictureSource::photoChosen, this,
-            [this](const std::vector<std::optional<QImage>> &tiles, int ratio) {
+            [this](const std::vector<std::optional<QImage>> &tiles, TileResolution madeFor) {
                 endReplay();
                 settleBoard();
                 m_game->resetBoard();
                 m_view->resetTiles();
-                m_view->showPictures(tiles, ratio);
+                m_view->showPictures(tiles, madeFor);
+                // the window was resized while the photo was read
+                if (m_view->pictureSize() != madeFor.size)
+                    m_resizeSettled->start();
                 m_client->cellsChanged();
                 beginPreview();
                 if (const std::function<void()> next = std::exchange(m_afterPictures, {}))

@@ -63,8 +63,8 @@ void TForm1::Setpanel()
     settleBoard();
     m_game->resetBoard();
     m_view->resetTiles();
-    const int ratio = m_view->pictureRatio();
-    m_view->showPictures(m_pictures->readSet(m_view->pictureSize()), ratio);
+    const TileResolution resolution{m_view->pictureSize(), m_view->pictureRatio()};
+    m_view->showPictures(m_pictures->readSet(resolution.size), resolution);
     m_client->cellsChanged();
 }
 

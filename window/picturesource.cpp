@@ -101,10 +101,10 @@ void PictureSource::resample(TileResolution resolution)
 {
     m_resampler->cancel();
     if (!m_photo) {
-        Q_EMIT resampled(readSet(resolution.size), resolution.ratio);
+        Q_EMIT resampled(readSet(resolution.size), resolution);
         return;
     }
-    m_resampleRatio = resolution.ratio;
+    m_resampleResolution = resolution;
     m_resampler->load(currentPicture(), resolution.size, m_grid);
 }
 
@@ -113,15 +113,14 @@ void PictureSource::showResampled(const PhotoTiles &photo)
     // read for the board of before a change of side: the change cuts the photo anew
     if (photo.tiles.size() != m_grid.cellCount())
         return;
-    Q_EMIT resampled({photo.tiles.cbegin(), photo.tiles.cend()}, m_resampleRatio);
+    Q_EMIT resampled({photo.tiles.cbegin(), photo.tiles.cend()}, m_resampleResolution);
 }
 
 void PictureSource::loadPhoto(const QString &path)
 {
     m_resampler->cancel();
-    const TileResolution resolution = m_photoTileSize ? m_photoTileSize() : TileResolution{};
-    m_photoRatio = resolution.ratio;
-    m_photoLoader->load(path, resolution.size, m_grid);
+    m_photoResolution = m_photoTileSize ? m_photoTileSize() : TileResolution{};
+    m_photoLoader->load(path, m_photoResolution.size, m_grid);
 }
 
 void PictureSource::choose()
@@ -168,8 +167,8 @@ void PictureSource::showPhoto(const QString &path, const PhotoTiles &photo)
     }
     const QFileInfo file(path);
     m_photo = Photo{file.fileName(), photo.pixelSize, file.absolutePath()};
-    // cut at the ratio the load began with, which the tiles still show at
-    Q_EMIT photoChosen({photo.tiles.cbegin(), photo.tiles.cend()}, m_photoRatio);
+    // cut for the tiles as the load began; a resize since then reads it again
+    Q_EMIT photoChosen({photo.tiles.cbegin(), photo.tiles.cend()}, m_photoResolution);
 }
 
 void PictureSource::refusePhoto(const QString &path, const QString &reason)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grid/squaregrid.h"
+#include "window/tileresolution.h"
 
 #include <QImage>
 #include <QObject>
@@ -44,11 +45,6 @@ public:
     // photoChosen once a photo is read again.
     void cutAgain();
 
-    // A tile's picture in device pixels, and the device pixels a pixel.
-    struct TileResolution {
-        QSize size;
-        int ratio = 1;
-    };
     // The resolution a photo's tiles are cut at, asked when its load begins.
     void setPhotoTileSize(std::function<TileResolution()> resolution)
     {
@@ -76,10 +72,10 @@ public:
 Q_SIGNALS:
     // A set was chosen: its pictures are read with readSet().
     void setChosen();
-    // A photo was read and cut, at ratio device pixels a pixel.
-    void photoChosen(const std::vector<std::optional<QImage>> &tiles, int ratio);
+    // A photo was read and cut, for tiles of the resolution its load began with.
+    void photoChosen(const std::vector<std::optional<QImage>> &tiles, TileResolution madeFor);
     // The picture shown, at the resolution resample() asked for.
-    void resampled(const std::vector<std::optional<QImage>> &tiles, int ratio);
+    void resampled(const std::vector<std::optional<QImage>> &tiles, TileResolution madeFor);
 
 private:
     void loadPhoto(const QString &path);
@@ -95,8 +91,8 @@ private:
     // choice drop those, not this
     PhotoLoader *m_resampler;
     std::function<TileResolution()> m_photoTileSize;
-    int m_photoRatio = 1;    // of the photo being read
-    int m_resampleRatio = 1; // of the photo being read again
+    TileResolution m_photoResolution;    // of the photo being read
+    TileResolution m_resampleResolution; // of the photo being read again
     grid::SquareGrid m_grid = grid::Standard;
     QString BaseName = QStringLiteral("hi");
     // A photo loaded in place of a set: what Comment tells of it.
