@@ -7,6 +7,7 @@
 #include "dialogs/resultdialog.h"
 #include "fixtures/animationclock.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/colourcontrast.h"
 #include "fixtures/controls.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
@@ -27,13 +28,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
 
 using board::Board;
+
+using colourcontrast::contrast;
 
 namespace {
 
@@ -46,24 +48,6 @@ enum class Moment { Preview, Game, Hint, Won };
 QString settingsFile()
 {
     return settings::OptionStore(settings::OptionStore::standardFolder()).filePath();
-}
-
-// The relative luminance of sRGB, and the contrast of two colours (1 to 21).
-double luminance(const QColor &colour)
-{
-    const auto linear = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
-           0.0722 * linear(colour.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The contrast of a text's ink with its ground in box: the ground is the colour most of

@@ -4,6 +4,7 @@
 #include "app/programwindows.h"
 #include "fixtures/animationclock.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/colourcontrast.h"
 #include "fixtures/controls.h"
 #include "fixtures/loaddialogdriver.h"
 #include "fixtures/modaldriver.h"
@@ -30,13 +31,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 #include <random>
 
 using board::Board;
 using board::Direction;
 using boardfixture::homeWithGapAt;
+
+using colourcontrast::contrast;
 
 namespace {
 
@@ -79,24 +81,6 @@ Board turnedCorner(const grid::SquareGrid &grid)
     b[std::size_t(c)] = std::int16_t(d);
     b[std::size_t(d)] = std::int16_t(a);
     return b;
-}
-
-// The relative luminance of sRGB, and the contrast of two colours (1 to 21).
-double luminance(const QColor &colour)
-{
-    const auto linear = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
-           0.0722 * linear(colour.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Schemes as a desktop's high-contrast themes set them.
