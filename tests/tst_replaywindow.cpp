@@ -143,14 +143,6 @@ std::vector<int> cellsAtSize(TForm1 &form)
     return cells;
 }
 
-// The client area of this size, the menu bar over it.
-bool resizeClient(TForm1 &form, QSize client)
-{
-    const int menu = form.height() - form.centralWidget()->height();
-    form.resize(client.width(), client.height() + menu);
-    return QTest::qWaitFor([&] { return form.centralWidget()->size() == client; }, 2000);
-}
-
 } // namespace
 
 // Replays, copies and pastes of solves, through the real main window as the player

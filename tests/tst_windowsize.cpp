@@ -60,14 +60,6 @@ Panel *statusField(TForm1 &form, const char *name)
     return clientOf(form)->statusBar()->findChild<Panel *>(QString::fromLatin1(name));
 }
 
-// The client area of this size, the menu bar over it.
-bool resizeClient(TForm1 &form, QSize client)
-{
-    const int menu = form.height() - form.centralWidget()->height();
-    form.resize(client.width(), client.height() + menu);
-    return QTest::qWaitFor([&] { return form.centralWidget()->size() == client; }, 2000);
-}
-
 // Where the tiles stand together, the gap's included.
 QRect tilesUnion(TForm1 &form)
 {
