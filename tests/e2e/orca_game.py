@@ -196,7 +196,10 @@ def main():
                     "mousedown", "1", "sleep", "0.2", "mouseup", "1"], check=True, timeout=10)
     expect(speech, mark, r"You Success! Congratulation! dialog Time is \d\d:\d\d:\d\d",
            "the result dialog is spoken whole when it opens")
+    mark = speech.mark()
     key("Return")
+    expect(speech, mark, r"^table with 4 rows 4 columns$",
+           "once the result dialog has closed, Orca reads the board again")
     if not wait_until(lambda: find(app, Atspi.Role.DIALOG) is None
                       or not find(app, Atspi.Role.DIALOG).get_state_set().contains(
                           Atspi.StateType.SHOWING), 10):
@@ -213,10 +216,25 @@ def board_of_side(app, side):
     return None
 
 
+def quiet(speech, pause=0.5, timeout=10):
+    """Once Orca has said nothing for pause seconds, as a player lets it finish: a key
+    that comes while Orca still answers the program's last events may reach the program
+    late, out of its order with the keys beside it, through the accessibility bus."""
+    deadline = time.monotonic() + timeout
+    heard, since = speech.mark(), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        if speech.mark() != heard:
+            heard, since = speech.mark(), time.monotonic()
+        elif time.monotonic() - since >= pause:
+            return
+
+
 def menu_keys(speech, *steps):
     """Each (key, first item) in turn: the key, then Orca reading the menu it opens at its
     first item, so that the next mnemonic reaches that menu, however slow the program."""
     for pressed, first in steps:
+        quiet(speech)
         mark = speech.mark()
         key(pressed)
         expect(speech, mark, rf"^{re.escape(first)}\.?$", f"{pressed} opens the menu of {first}")
