@@ -76,6 +76,21 @@ def expect(speech, since, pattern, what, timeout=10):
     return spoken
 
 
+def slide_and_hear(speech, names, arrow, gap, source, side, moves, what):
+    """The arrow slides the tile at source into the gap: Orca says where it went (and
+    that it is home, when it is), with the move count; names follows the board."""
+    tile = names[source]
+    row, column = gap // side + 1, gap % side + 1
+    mark = speech.mark()
+    key(arrow)
+    home = f" {tile} is home." if tile == str(gap + 1) else ""
+    expect(speech, mark,
+           rf"(^|notification ){tile} moved {arrow.lower()}, to row {row}, column {column}\."
+           rf"{re.escape(home)} Move {moves}\.",
+           f"{what}: {tile} moved to row {row}, column {column}, move {moves}")
+    names[gap], names[source] = tile, "gap"
+
+
 def main():
     app_name, title, log = sys.argv[1:4]
     speech = Speech(log)
@@ -118,17 +133,8 @@ def main():
         plan = ["Down"] * (gap // 4)
     for arrow in plan:
         source = gap + 4 if arrow == "Up" else gap - 4
-        tile = names[source]
         moves += 1
-        row, column = gap // 4 + 1, gap % 4 + 1
-        mark = speech.mark()
-        key(arrow)
-        home = f" {tile} is home." if tile == str(gap + 1) else ""
-        expect(speech, mark,
-               rf"(^|notification ){tile} moved {arrow.lower()}, to row {row}, column {column}\."
-               rf"{re.escape(home)} Move {moves}\.",
-               f"{arrow}: {tile} moved to row {row}, column {column}, move {moves}")
-        names[gap], names[source] = tile, "gap"
+        slide_and_hear(speech, names, arrow, gap, source, 4, moves, arrow)
         gap = source
     if board_names(table) != names:
         fail(f"the board reads {board_names(table)}, not {names}")
@@ -281,17 +287,8 @@ def play_three_by_three(app, speech):
     ways = [("Down", gap - side, gap >= side), ("Up", gap + side, gap < side * (side - 1)),
             ("Right", gap - 1, gap % side > 0), ("Left", gap + 1, gap % side < side - 1)]
     arrow, source = next((a, p) for a, p, possible in ways if possible and p != centre)
-    tile = names[source]
     moves += 1
-    row, column = gap // side + 1, gap % side + 1
-    mark = speech.mark()
-    key(arrow)
-    home = f" {tile} is home." if tile == str(gap + 1) else ""
-    expect(speech, mark,
-           rf"(^|notification ){tile} moved {arrow.lower()}, to row {row}, column {column}\."
-           rf"{re.escape(home)} Move {moves}\.",
-           f"{arrow} on 3 x 3: {tile} moved to row {row}, column {column}, move {moves}")
-    names[gap], names[source] = tile, "gap"
+    slide_and_hear(speech, names, arrow, gap, source, side, moves, f"{arrow} on 3 x 3")
     gap = source
 
     # Shift with an arrow slides the whole line from the edge: two tiles, one sentence
