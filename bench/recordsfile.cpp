@@ -3,7 +3,9 @@
 // lock, read again, add, write whole, sync) on a file of 1,000 solves, against the floor
 // of writing and syncing the same bytes alone; a read (RecordStore::load) of a file of
 // 10,000 solves, thinned to the bound as the game keeps it, against reading its bytes;
-// and the bytes a solve takes, whole and as a summary. Interleaved rounds, medians.
+// the bytes a solve takes, whole and as a summary; and the peak memory of reading a file
+// damaged into one deal of millions of faces, against the same bytes in a key the reader
+// skips. Interleaved rounds, medians.
 //   bench_recordsfile [rounds] [folder]   (folder: where the files go; the current one)
 #include "benchstats.h"
 #include "fixtures/solvelogs.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +57,36 @@ void place(const QString &path, const QByteArray &bytes)
 double msSince(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
+}
+
+// One 4 x 4 solve in a file of 8 MiB, the most a read takes: its deal as many spaces as
+// fit, or a plain deal and the spaces in a key of no meaning.
+QByteArray damagedFile(bool inDeal)
+{
+    const QByteArray spaces(records::MaxFileSize - 400, ' ');
+    return R"({"format": "quadrelle-records", "version": 3, "pictures": [{"picture": "/a.LST",
+        "side": 4, "started": 1, "won": 1, "givenUp": 0, "unsolvable": 0, "best": [],
+        "solves": [{"date": "2026-05-01T12:30:15Z", "deal": ")" +
+           (inDeal ? spaces : QByteArray("1")) +
+           R"(", "end": "solved", "hint": false, "moves": 1, "ms": 1, "undo": false}]}],
+        "note": ")" +
+           (inDeal ? QByteArray() : spaces) + "\"}";
+}
+
+// The peak resident megabytes a read adds: what earlier reads freed is handed back and
+// the peak reset to the present size first.
+double readPeakMegabytes(const QByteArray &json)
+{
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    const long before = benchstats::statusKilobytes("VmRSS:").value_or(0);
+    const records::ReadResult read = records::fromJson(json);
+    if (read.state != records::FileState::Readable || read.droppedSolves != 1)
+        return -1;
+    return (benchstats::statusKilobytes("VmHWM:").value_or(0) - before) / 1024.0;
 }
 
 } // namespace
@@ -150,5 +183,18 @@ int main(int argc, char *argv[])
     const qsizetype summarySize = records::toJson(whole).size();
     std::printf("per solve of 150 moves: whole %.0f bytes, summary %.0f bytes\n",
                 (wholeSize - none) / 100.0, (summarySize - none) / 100.0);
+
+    const QByteArray damaged = damagedFile(true);
+    const QByteArray skipped = damagedFile(false);
+    std::vector<double> damagedPeak, skippedPeak;
+    for (int round = 0; round < std::min(rounds, 7); ++round) {
+        damagedPeak.push_back(readPeakMegabytes(damaged));
+        skippedPeak.push_back(readPeakMegabytes(skipped));
+    }
+    const double peak = benchstats::median(damagedPeak);
+    const double floor = benchstats::median(skippedPeak);
+    std::printf("read of an 8 MiB deal: peak +%.1f MB  the bytes in a skipped key +%.1f MB  "
+                "ratio %.1fx\n",
+                peak, floor, peak / std::max(floor, 1e-3));
     return 0;
 }

@@ -3,17 +3,32 @@
 
 #include "records/solverules.h"
 
+#include <QtNumeric>
+
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace records {
 
+namespace {
+
+// A file's count may be 2^53, and a thousand pictures of such counts sum past 64 bits:
+// the sum stops at the largest rather than wrap to a negative count.
+void addCount(std::int64_t &sum, std::int64_t count)
+{
+    if (qAddOverflow(sum, count, &sum))
+        sum = std::numeric_limits<std::int64_t>::max();
+}
+
+} // namespace
+
 Tally &Tally::operator+=(const Tally &other)
 {
-    started += other.started;
-    won += other.won;
-    givenUp += other.givenUp;
-    unsolvable += other.unsolvable;
+    addCount(started, other.started);
+    addCount(won, other.won);
+    addCount(givenUp, other.givenUp);
+    addCount(unsolvable, other.unsolvable);
     return *this;
 }
 

@@ -42,11 +42,19 @@ void keepWithin(Records &records, SolveBound bound)
         return;
 
     const std::vector<Kept> all = oldestFirst(records);
-    for (auto it = all.begin(); moves > bound.loggedMoves && it != all.end(); ++it) {
-        moves -= std::int64_t(it->solve->log.moves.size());
-        it->solve->log.moves.clear();
-        it->solve->log.moves.shrink_to_fit();
+    const auto thin = [&moves](Solve &solve) {
+        moves -= std::int64_t(solve.log.moves.size());
+        solve.log.moves.clear();
+        solve.log.moves.shrink_to_fit();
+    };
+    // a solve longer than the whole bound is never kept whole: the older ones would be
+    // thinned for nothing before it
+    for (const Kept &kept : all) {
+        if (std::int64_t(kept.solve->log.moves.size()) > bound.loggedMoves)
+            thin(*kept.solve);
     }
+    for (auto it = all.begin(); moves > bound.loggedMoves && it != all.end(); ++it)
+        thin(*it->solve);
     if (solves <= bound.solves)
         return;
     // marked by a side no board has, then taken out of each puzzle's list in one pass

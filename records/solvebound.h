@@ -21,9 +21,10 @@ struct SolveBound {
 // bytes: the file stays under 6 MB for all but the slowest players.
 inline constexpr SolveBound FileBound{10'000, 400'000};
 
-// The records within the bound: first the oldest whole solves are thinned to their
-// summary, until the moves kept fit; then the oldest summaries are dropped, until the
-// solves do. Oldest by date, in the order kept where dates are equal.
+// The records within the bound: first a solve of more moves than the bound holds and
+// then the oldest whole solves are thinned to their summary, until the moves kept fit;
+// then the oldest summaries are dropped, until the solves do. Oldest by date, in the
+// order kept where dates are equal.
 void keepWithin(Records &records, SolveBound bound);
 
 } // namespace records

@@ -4,6 +4,8 @@
 #include "records/jsoncount.h"
 #include "records/solverules.h"
 
+#include <QStringTokenizer>
+
 #include <array>
 #include <charconv>
 #include <limits>
@@ -69,7 +71,11 @@ std::optional<std::vector<std::int16_t>> dealFromText(QStringView text, int side
     const int cells = side * side;
     std::vector<std::int16_t> deal;
     deal.reserve(std::size_t(cells));
-    for (const QStringView face : text.split(u' ')) {
+    // taken a face at a time, and no further than the board: a damaged file's deal of
+    // millions of faces would otherwise be split whole first, at sixteen bytes a face
+    for (const QStringView face : QStringTokenizer{text, u' '}) {
+        if (deal.size() == std::size_t(cells))
+            return std::nullopt;
         bool ok = false;
         const int number = face.toInt(&ok);
         // the digits only, as written: no sign, no space

@@ -8,8 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -110,6 +115,8 @@ private Q_SLOTS:
     void versionTwoFileReadsWithNoSolves();
     void badSolveIsLeftOutTheRestRead_data();
     void badSolveIsLeftOutTheRestRead();
+    void largestCountsAddUpWithoutWrapping_data();
+    void largestCountsAddUpWithoutWrapping();
     void solvesBeyondTheBoundGiveWayOnWrite();
     void largestFileOfTheSlowestPlayerStillFits();
     void documentedExamplesReadAsTheySay();
@@ -404,6 +411,59 @@ void TestRecordStore::badSolveIsLeftOutTheRestRead()
     const auto now = records::recordsOf(store.load().records, {QStringLiteral("/a.LST"), 3});
     QCOMPARE(now.solves.mid(0, picture.solves.size()), picture.solves);
     QCOMPARE(now.solves.constLast(), (Solve{Day, won}));
+}
+
+namespace {
+
+// A count's name in the file and its place in a tally.
+const struct {
+    const char *name;
+    std::int64_t records::Tally::*count;
+} TallyCounts[] = {{"started", &records::Tally::started},
+                   {"won", &records::Tally::won},
+                   {"givenUp", &records::Tally::givenUp},
+                   {"unsolvable", &records::Tally::unsolvable}};
+
+} // namespace
+
+void TestRecordStore::largestCountsAddUpWithoutWrapping_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const auto &count : TallyCounts)
+        QTest::newRow(count.name) << QString::fromLatin1(count.name);
+}
+
+// Each count of a file may be as large as a JSON number keeps whole (2^53); a file of a
+// thousand such pictures, written or mended by hand, sums past what 64 bits hold, and
+// the sum for all pictures must stop at the largest rather than turn negative.
+void TestRecordStore::largestCountsAddUpWithoutWrapping()
+{
+    QFETCH(QString, field);
+    constexpr int Pictures = 1100;
+    constexpr std::int64_t Largest = std::int64_t(1) << 53;
+    QJsonArray pictures;
+    for (int i = 0; i < Pictures; ++i) {
+        QJsonObject entry{{QStringLiteral("picture"), QStringLiteral("/p%1.LST").arg(i)},
+                          {QStringLiteral("side"), 4},
+                          {QStringLiteral("best"), QJsonArray()},
+                          {QStringLiteral("solves"), QJsonArray()}};
+        for (const auto &count : TallyCounts)
+            entry.insert(QLatin1String(count.name),
+                         field == QLatin1String(count.name) ? double(Largest) : 1.0);
+        pictures.append(entry);
+    }
+    const QJsonObject file{{QStringLiteral("format"), QStringLiteral("quadrelle-records")},
+                           {QStringLiteral("version"), 3},
+                           {QStringLiteral("pictures"), pictures}};
+    const auto read = records::fromJson(QJsonDocument(file).toJson());
+    QCOMPARE(read.state, FileState::Readable);
+    QCOMPARE(records::recordsOf(read.records, {QStringLiteral("/p7.LST"), 4}).tally.started,
+             field == QLatin1String("started") ? Largest : 1);
+    const records::Tally all = records::overallTally(read.records, 4);
+    for (const auto &count : TallyCounts)
+        QCOMPARE(all.*count.count, field == QLatin1String(count.name)
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : std::int64_t(Pictures));
 }
 
 // The bound as the store keeps it, game after game: a puzzle that only gets older is

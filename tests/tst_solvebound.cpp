@@ -81,6 +81,12 @@ void TestSolveBound::oldestGiveWayFirst_data()
     const Placed longFirst = {{"a", 10, 1, 300}, {"a", 4, 2, 10}, {"a", 4, 3, 10}};
     QTest::newRow("a long old solve thinned alone")
         << longFirst << 3 << 100 << QStringList{"a4+2 whole", "a4+3 whole", "a10+1 summary"};
+    // one solve longer than the whole bound is never kept whole: the others lose nothing to it
+    const Placed longLast = {{"a", 4, 1, 10}, {"a", 4, 2, 10}, {"a", 10, 3, 150}};
+    QTest::newRow("a solve longer than the bound thinned alone")
+        << longLast << 3 << 100 << QStringList{"a4+1 whole", "a4+2 whole", "a10+3 summary"};
+    QTest::newRow("a solve longer than the bound, then the oldest")
+        << longLast << 3 << 15 << QStringList{"a4+1 summary", "a4+2 whole", "a10+3 summary"};
     // a list out of date order (a clock set back): the date decides, not the place
     const Placed setBack = {{"a", 4, 9, 10}, {"a", 4, 2, 10}, {"a", 4, 5, 10}};
     QTest::newRow("by date, not by place")
