@@ -167,6 +167,8 @@ void PictureSource::showPhoto(const QString &path, const PhotoTiles &photo)
         loadPhoto(path);
         return;
     }
+    // the picture shown before, read again for a resize since this load began, is gone
+    m_resampler->cancel();
     const QFileInfo file(path);
     m_photo = Photo{file.fileName(), photo.pixelSize, file.absolutePath(), m_grid};
     // cut for the tiles as the load began; a resize since then reads it again
