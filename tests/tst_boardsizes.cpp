@@ -436,6 +436,13 @@ void TestBoardSizes::optionsThatCannotBeSavedAreTold()
              qPrintable(told));
     QVERIFY(form().game().lineSlides());
     QVERIFY(QFile::remove(folder));
+    // the next change that can be written keeps the one that could not
+    choose(form(), "AnimateSlides1");
+    QVERIFY(QFile::exists(settingsFile()));
+    restart();
+    QVERIFY(action(form(), "AnimateSlides1")->isChecked());
+    QVERIFY(action(form(), "SlideWholeLines1")->isChecked());
+    QVERIFY(form().game().lineSlides());
 }
 
 QTEST_MAIN(TestBoardSizes)
