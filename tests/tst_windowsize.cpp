@@ -205,6 +205,7 @@ private Q_SLOTS:
     void photoReadAgainForTheSize();
     void photoReadForAnOldSizeIsReadAgain();
     void photoChosenWhileResizedShowsItself();
+    void photoReadForASizeLeftIsReadAgain();
     void sizeKeptForTheNextWindow_data();
     void sizeKeptForTheNextWindow();
     void maximizedKeepsItsNormalSize();
@@ -450,6 +451,33 @@ void TestWindowSize::photoChosenWhileResizedShowsItself()
         QCOMPARE(PictureSetFixture::centreColour(form().tileImage(tile)).hue(),
                  QColor(Qt::blue).hue());
     }
+}
+
+// The photo read again for a size the window has left by the time it comes is read
+// once more for the size the window is back at, rather than staying blurred.
+void TestWindowSize::photoReadForASizeLeftIsReadAgain()
+{
+    const QString path = startWithPhoto({2400, 1800});
+    QVERIFY(!path.isEmpty());
+    auto *const settled = form().findChild<QTimer *>(QStringLiteral("resizeSettled"));
+    QVERIFY(settled);
+    {
+        BudgetHold hold(std::chrono::seconds(20));
+        QVERIFY(hold.holdsAll());
+        QVERIFY(resizeClient(form(), {600, 500}));
+        QTRY_VERIFY(!settled->isActive());
+        QVERIFY(resizeClient(form(), FirstClient));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    const int ratio = qRound(form().devicePixelRatioF());
+    QTRY_COMPARE(form().tileImage(0)->picture().size(), QSize(80, 80) * ratio);
+    QTRY_VERIFY(!settled->isActive());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(form().tileImage(0)->picture().size(), QSize(80, 80) * ratio);
+    QVERIFY(form().tileImage(5)->picture().toImage() ==
+            readPhotoTiles(path, QSize(80, 80) * ratio, nullptr)->tiles.at(5));
 }
 
 // The size the window is closed at, maximised or not, is the next window's; the
