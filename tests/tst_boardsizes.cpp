@@ -76,6 +76,8 @@ private Q_SLOTS:
     void startDealsEverySide_data();
     void startDealsEverySide();
     void picturesOnEveryTile();
+    void picturesOnEveryTileBetweenGames_data();
+    void picturesOnEveryTileBetweenGames();
     void photoCutForTheSide();
     void sideChosenWhileAPhotoIsRead_data();
     void sideChosenWhileAPhotoIsRead();
@@ -296,6 +298,28 @@ void TestBoardSizes::picturesOnEveryTile()
     choose(form(), "PicturesOnEveryTile1"); // off again: the rule of home
     for (int t = 0; t < grid::Standard.gapTile(); ++t)
         QCOMPARE(form().tileImage(t)->isVisible(), form().game().isHome(t));
+}
+
+void TestBoardSizes::picturesOnEveryTileBetweenGames_data()
+{
+    QTest::addColumn<bool>("previewEnded");
+    QTest::newRow("during the preview") << false;
+    QTest::newRow("after the preview") << true;
+}
+
+// The switch turned on and off again between games leaves the pictures as the preview
+// shows them or, once it has ended, hides them, so the numbers show.
+void TestBoardSizes::picturesOnEveryTileBetweenGames()
+{
+    QFETCH(bool, previewEnded);
+    if (previewEnded)
+        tick(form());
+    choose(form(), "PicturesOnEveryTile1");
+    for (int t = 0; t < grid::Standard.cellCount(); ++t)
+        QVERIFY(form().tileImage(t)->isVisible());
+    choose(form(), "PicturesOnEveryTile1");
+    for (int t = 0; t < grid::Standard.cellCount(); ++t)
+        QCOMPARE(form().tileImage(t)->isVisible(), !previewEnded);
 }
 
 // A photo's centred square, cut for the side played, and again for a new side: red on
