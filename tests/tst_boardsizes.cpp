@@ -4,6 +4,7 @@
 // played and the settings file a second window reads.
 #include "app/programwindows.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/budgethold.h"
 #include "fixtures/controls.h"
 #include "fixtures/dropdriver.h"
 #include "fixtures/modaldriver.h"
@@ -20,6 +21,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -57,6 +59,9 @@ Board gapMovedLeft(const grid::SquareGrid &grid, int steps)
     return b;
 }
 
+// A PNG file's signature and its header chunk, which gives the picture's size.
+constexpr int PngHeaderSize = 8 + 25;
+
 } // namespace
 
 class TestBoardSizes : public QObject {
@@ -71,7 +76,11 @@ private Q_SLOTS:
     void startDealsEverySide_data();
     void startDealsEverySide();
     void picturesOnEveryTile();
+    void picturesOnEveryTileBetweenGames_data();
+    void picturesOnEveryTileBetweenGames();
     void photoCutForTheSide();
+    void sideChosenWhileAPhotoIsRead_data();
+    void sideChosenWhileAPhotoIsRead();
     void optionsKeptForTheNextWindow();
     void nothingWrittenWithoutAChange();
     void optionsThatCannotBeSavedAreTold();
@@ -291,6 +300,28 @@ void TestBoardSizes::picturesOnEveryTile()
         QCOMPARE(form().tileImage(t)->isVisible(), form().game().isHome(t));
 }
 
+void TestBoardSizes::picturesOnEveryTileBetweenGames_data()
+{
+    QTest::addColumn<bool>("previewEnded");
+    QTest::newRow("during the preview") << false;
+    QTest::newRow("after the preview") << true;
+}
+
+// The switch turned on and off again between games leaves the pictures as the preview
+// shows them or, once it has ended, hides them, so the numbers show.
+void TestBoardSizes::picturesOnEveryTileBetweenGames()
+{
+    QFETCH(bool, previewEnded);
+    if (previewEnded)
+        tick(form());
+    choose(form(), "PicturesOnEveryTile1");
+    for (int t = 0; t < grid::Standard.cellCount(); ++t)
+        QVERIFY(form().tileImage(t)->isVisible());
+    choose(form(), "PicturesOnEveryTile1");
+    for (int t = 0; t < grid::Standard.cellCount(); ++t)
+        QCOMPARE(form().tileImage(t)->isVisible(), !previewEnded);
+}
+
 // A photo's centred square, cut for the side played, and again for a new side: red on
 // the left, blue on the right, and green outside the square, which no tile shows. (A
 // photo's colours are its own only in their hue.)
@@ -320,6 +351,63 @@ void TestBoardSizes::photoCutForTheSide()
     QTRY_VERIFY(photoLoadEnded(form()));
     QCOMPARE(PictureSetFixture::centreColour(form().tileImage(20)).hue(), QColor(Qt::red).hue());
     QCOMPARE(PictureSetFixture::centreColour(form().tileImage(24)).hue(), QColor(Qt::blue).hue());
+}
+
+void TestBoardSizes::sideChosenWhileAPhotoIsRead_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QColor>("shown");
+    // the latest choice, cut for the new side; a choice that cannot be read leaves the
+    // photo before it, cut for the new side too
+    QTest::newRow("the new photo") << true << QColor(Qt::blue);
+    QTest::newRow("a photo refused") << false << QColor(Qt::green);
+}
+
+// A green photo shows; a blue one is dropped and a new side chosen while it is read.
+void TestBoardSizes::sideChosenWhileAPhotoIsRead()
+{
+    QFETCH(bool, readable);
+    QFETCH(QColor, shown);
+    const PictureSetFixture &pictures = m_program->pictures();
+    QImage green(120, 120, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(pictures.filePath(QStringLiteral("green.png"))));
+    QImage blue(120, 120, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && blue.save(&buffer, "PNG"));
+    if (!readable)
+        bytes.truncate(PngHeaderSize); // its size is read, then no pixels
+    QFile blueFile(pictures.filePath(QStringLiteral("blue.png")));
+    QVERIFY(blueFile.open(QIODevice::WriteOnly) && blueFile.write(bytes) == bytes.size());
+    blueFile.close();
+
+    QVERIFY(dropFile(form(), pictures.filePath(QStringLiteral("green.png"))).dropped);
+    QTRY_COMPARE(PictureSetFixture::centreColour(form().tileImage(15)).hue(),
+                 QColor(Qt::green).hue());
+    QTRY_VERIFY(photoLoadEnded(form()));
+    {
+        BudgetHold hold(std::chrono::seconds(20));
+        QVERIFY(hold.holdsAll());
+        QVERIFY(dropFile(form(), blueFile.fileName()).dropped);
+        QTRY_VERIFY(!photoLoadEnded(form()));
+        choose(form(), "Size5");
+    }
+    if (!readable) {
+        bool refused = false;
+        acceptNextModal([&refused](QWidget *modal) {
+            refused = qobject_cast<QMessageBox *>(modal) != nullptr;
+        });
+        QTRY_VERIFY(refused);
+    }
+    QTRY_COMPARE(form().tileImage(24)->picture().size(), QSize(63, 63));
+    QTRY_VERIFY(photoLoadEnded(form()));
+    // shown as a picture chosen is, for the preview's two seconds
+    for (const int tile : {0, 12, 24}) {
+        QVERIFY(form().tileImage(tile)->isVisible());
+        QCOMPARE(PictureSetFixture::centreColour(form().tileImage(tile)).hue(), shown.hue());
+    }
 }
 
 void TestBoardSizes::optionsKeptForTheNextWindow()
@@ -372,6 +460,13 @@ void TestBoardSizes::optionsThatCannotBeSavedAreTold()
              qPrintable(told));
     QVERIFY(form().game().lineSlides());
     QVERIFY(QFile::remove(folder));
+    // the next change that can be written keeps the one that could not
+    choose(form(), "AnimateSlides1");
+    QVERIFY(QFile::exists(settingsFile()));
+    restart();
+    QVERIFY(action(form(), "AnimateSlides1")->isChecked());
+    QVERIFY(action(form(), "SlideWholeLines1")->isChecked());
+    QVERIFY(form().game().lineSlides());
 }
 
 QTEST_MAIN(TestBoardSizes)

@@ -6,6 +6,7 @@
 // kept one cannot be shown.
 #include "app/programwindows.h"
 #include "fixtures/boardfixture.h"
+#include "fixtures/budgethold.h"
 #include "fixtures/controls.h"
 #include "fixtures/dropdriver.h"
 #include "fixtures/programfixture.h"
@@ -32,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -202,6 +204,8 @@ private Q_SLOTS:
     void picturesReadAgainForTheSize();
     void photoReadAgainForTheSize();
     void photoReadForAnOldSizeIsReadAgain();
+    void photoChosenWhileResizedShowsItself();
+    void photoReadForASizeLeftIsReadAgain();
     void sizeKeptForTheNextWindow_data();
     void sizeKeptForTheNextWindow();
     void maximizedKeepsItsNormalSize();
@@ -412,6 +416,68 @@ void TestWindowSize::photoReadForAnOldSizeIsReadAgain()
     QTRY_COMPARE(form().tileImage(0)->picture().size(), QSize(tile, tile) * ratio);
     QVERIFY(form().tileImage(5)->picture().toImage() ==
             readPhotoTiles(path, QSize(tile, tile) * ratio, nullptr)->tiles.at(5));
+}
+
+// A photo chosen before a resize shows, not the photo before it read again for a size
+// the window had while the new one was read.
+void TestWindowSize::photoChosenWhileResizedShowsItself()
+{
+    // the photo shown large, so that reading it again outlasts reading the small new one
+    const QString shown = startWithPhoto({2400, 1800});
+    QVERIFY(!shown.isEmpty());
+    QImage blue(120, 120, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QString chosen = m_program->pictures().filePath(QStringLiteral("blue.png"));
+    QVERIFY(blue.save(chosen));
+    auto *const settled = form().findChild<QTimer *>(QStringLiteral("resizeSettled"));
+    QVERIFY(settled);
+    {
+        BudgetHold hold(std::chrono::seconds(20));
+        QVERIFY(hold.holdsAll());
+        QVERIFY(dropFile(form(), chosen).dropped);
+        QTRY_VERIFY(!photoLoadEnded(form()));
+        // the photo shown is read again for this size, after the new one
+        QVERIFY(resizeClient(form(), {600, 500}));
+        QTRY_VERIFY(!settled->isActive());
+        // back at the size the new photo is read for
+        QVERIFY(resizeClient(form(), FirstClient));
+    }
+    QTRY_VERIFY(photoLoadEnded(form()));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    const int ratio = qRound(form().devicePixelRatioF());
+    for (const int tile : {0, 15}) {
+        QCOMPARE(form().tileImage(tile)->picture().size(), QSize(80, 80) * ratio);
+        QCOMPARE(PictureSetFixture::centreColour(form().tileImage(tile)).hue(),
+                 QColor(Qt::blue).hue());
+    }
+}
+
+// The photo read again for a size the window has left by the time it comes is read
+// once more for the size the window is back at, rather than staying blurred.
+void TestWindowSize::photoReadForASizeLeftIsReadAgain()
+{
+    const QString path = startWithPhoto({2400, 1800});
+    QVERIFY(!path.isEmpty());
+    auto *const settled = form().findChild<QTimer *>(QStringLiteral("resizeSettled"));
+    QVERIFY(settled);
+    {
+        BudgetHold hold(std::chrono::seconds(20));
+        QVERIFY(hold.holdsAll());
+        QVERIFY(resizeClient(form(), {600, 500}));
+        QTRY_VERIFY(!settled->isActive());
+        QVERIFY(resizeClient(form(), FirstClient));
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    const int ratio = qRound(form().devicePixelRatioF());
+    QTRY_COMPARE(form().tileImage(0)->picture().size(), QSize(80, 80) * ratio);
+    QTRY_VERIFY(!settled->isActive());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(form().tileImage(0)->picture().size(), QSize(80, 80) * ratio);
+    QVERIFY(form().tileImage(5)->picture().toImage() ==
+            readPhotoTiles(path, QSize(80, 80) * ratio, nullptr)->tiles.at(5));
 }
 
 // The size the window is closed at, maximised or not, is the next window's; the

@@ -56,6 +56,7 @@ void BoardView::makeTiles()
 {
     m_tiles.resize(std::size_t(m_grid.cellCount()));
     m_cells.resize(m_tiles.size());
+    m_picturesShown.assign(m_tiles.size(), false);
     for (int n = 1; n <= m_grid.cellCount(); ++n) {
         Tile &tile = m_tiles[std::size_t(n - 1)];
         m_cells[std::size_t(n - 1)] = n - 1;
@@ -157,8 +158,7 @@ void BoardView::setPicturesOnEveryTile(bool on)
             label(t)->raise();
         else
             image(t)->raise();
-        if (on)
-            setPictureShown(t, true);
+        image(t)->setVisible(on || m_picturesShown[std::size_t(t)]);
     }
 }
 
@@ -205,6 +205,7 @@ void BoardView::resetTiles()
 {
     for (int t = 0; t < m_grid.cellCount(); ++t) {
         placeTile(t, t);
+        m_picturesShown[std::size_t(t)] = false;
         image(t)->hide();
         label(t)->show();
     }
@@ -217,6 +218,7 @@ void BoardView::setGapShown(bool shown)
 
 void BoardView::setPictureShown(int tile, bool shown)
 {
+    m_picturesShown.at(std::size_t(tile)) = shown;
     image(tile)->setVisible(shown || m_picturesOnEveryTile);
 }
 
@@ -241,6 +243,7 @@ void BoardView::show(const Shown &shown)
 {
     for (int t = 0; t < m_grid.cellCount(); ++t) {
         placeTile(t, shown.cells.at(std::size_t(t)));
+        m_picturesShown[std::size_t(t)] = shown.pictures.at(std::size_t(t));
         image(t)->setVisible(shown.pictures.at(std::size_t(t)));
     }
     setGapShown(shown.gap);

@@ -107,5 +107,8 @@ private:
     bool m_picturesOnEveryTile = false;
     std::vector<Tile> m_tiles;
     std::vector<int> m_cells; // each tile's cell
+    // each tile's picture as last told to show or hide, which the switch of every
+    // tile's picture leaves to come back to
+    std::vector<bool> m_picturesShown;
     QSize m_picturesSize;
 };

@@ -306,6 +306,7 @@ void TForm1::bindEvents()
     connect(m_pictures, &PictureSource::resampled, this,
             [this](const std::vector<std::optional<QImage>> &tiles, TileResolution madeFor) {
                 m_view->replacePictures(tiles, madeFor);
+                resampleOnceSettled();
             });
     connect(m_pictures, &PictureSource::setChosen, this, [this] {
         endReplay();
@@ -321,9 +322,7 @@ void TForm1::bindEvents()
                 m_game->resetBoard();
                 m_view->resetTiles();
                 m_view->showPictures(tiles, madeFor);
-                // the window was resized while the photo was read
-                if (m_view->pictureSize() != madeFor.size)
-                    m_resizeSettled->start();
+                resampleOnceSettled();
                 m_client->cellsChanged();
                 beginPreview();
                 if (const std::function<void()> next = std::exchange(m_afterPictures, {}))
@@ -415,6 +414,13 @@ void TForm1::layOut()
     // both end first
     settleBoard();
     m_view->setBoardRect(board);
+    resampleOnceSettled();
+}
+
+// The tiles have another size than their pictures were read for: resized, or resized
+// again while they were read.
+void TForm1::resampleOnceSettled()
+{
     if (m_view->pictureSize() != m_view->picturesMadeFor())
         m_resizeSettled->start();
 }

@@ -111,6 +111,7 @@ private:
     void restoreSize();
     void layOut();
     void resamplePictures();
+    void resampleOnceSettled();
     void keepSize();
 
     // Named operations and handlers of the window.

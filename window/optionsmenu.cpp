@@ -30,7 +30,8 @@ OptionsMenu::OptionsMenu(QMenu *menu, const QString &folder, QWidget *window)
     , m_window(window)
     , m_store(folder)
 {
-    const settings::Options kept = m_store.load();
+    m_options = m_store.load();
+    const settings::Options kept = m_options;
     menu->addSeparator()->setObjectName(QStringLiteral("N4"));
     QMenu *const sizes = menu->addMenu(QCoreApplication::translate("TForm1", "Board Si&ze"));
     sizes->setObjectName(QStringLiteral("BoardSize1"));
@@ -103,12 +104,15 @@ void OptionsMenu::keepWindow(QSize clientSize, bool maximized)
     kept.windowMaximized = maximized;
     // kept on closing: a message then would hold the window open, and the size is no
     // choice worth one
+    m_options = kept;
     m_store.change(kept);
 }
 
-// A change that cannot be written still holds for this game, and the player is told.
+// A change that cannot be written still holds for this game, and the player is told;
+// the next change that can be written keeps it too.
 void OptionsMenu::change(const settings::Options &options)
 {
+    m_options = options;
     const settings::SaveResult saved = m_store.change(options);
     if (saved.error.isEmpty())
         return;

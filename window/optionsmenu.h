@@ -21,7 +21,8 @@ public:
     // Adds its items to the end of menu; the options are read from folder.
     OptionsMenu(QMenu *menu, const QString &folder, QWidget *window);
 
-    const settings::Options &options() const { return m_store.options(); }
+    // As read, then as the player changed them, whether or not the change was written.
+    const settings::Options &options() const { return m_options; }
     // The sizes cannot change while a game runs: the size actions are off meanwhile.
     void setPlaying(bool playing);
     // The main window as the player left it, kept with the options (written only when
@@ -41,5 +42,6 @@ private:
 
     QWidget *m_window;
     settings::OptionStore m_store;
+    settings::Options m_options;
     std::vector<QAction *> m_sizes;
 };

@@ -81,12 +81,14 @@ std::vector<std::optional<QImage>> PictureSource::readSet(QSize size) const
                            size);
 }
 
+// A photo still being read is the latest choice: it is cut for the new board as it
+// comes, or, refused, leaves the one shown to be cut again.
 void PictureSource::cutAgain()
 {
-    if (m_photo)
-        loadChosen(currentPicture());
-    else
+    if (!m_photo)
         Q_EMIT setChosen();
+    else if (!m_photoLoader->isLoading())
+        loadChosen(currentPicture());
 }
 
 namespace {
@@ -165,8 +167,10 @@ void PictureSource::showPhoto(const QString &path, const PhotoTiles &photo)
         loadPhoto(path);
         return;
     }
+    // the picture shown before, read again for a resize since this load began, is gone
+    m_resampler->cancel();
     const QFileInfo file(path);
-    m_photo = Photo{file.fileName(), photo.pixelSize, file.absolutePath()};
+    m_photo = Photo{file.fileName(), photo.pixelSize, file.absolutePath(), m_grid};
     // cut for the tiles as the load began; a resize since then reads it again
     Q_EMIT photoChosen({photo.tiles.cbegin(), photo.tiles.cend()}, m_photoResolution);
 }
@@ -177,6 +181,8 @@ void PictureSource::refusePhoto(const QString &path, const QString &reason)
                          //: %1 is the picture's file name, %2 tells why.
                          QCoreApplication::translate("TForm1", "The picture %1 cannot be used. %2")
                              .arg(QFileInfo(path).fileName(), reason));
+    if (m_photo && m_photo->grid != m_grid && path != currentPicture())
+        loadPhoto(currentPicture());
 }
 
 // As the bytes the file system knows it by: a file manager percent-encodes them.

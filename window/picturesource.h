@@ -100,6 +100,7 @@ private:
         QString fileName;
         QSize pixelSize;
         QString folder;
+        grid::SquareGrid grid; // the board its tiles are cut for
     };
     std::optional<Photo> m_photo;
 };
