@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programwindows.h"
 #include "fixtures/controls.h"
+#include "fixtures/dropdriver.h"
 #include "fixtures/manualreplayclock.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -170,6 +172,8 @@ private Q_SLOTS:
     void lastSolveCopiedPastesBack_data();
     void lastSolveCopiedPastesBack();
     void pastedDealIsRecorded();
+    void pastedLineWaitsForThePhoto_data();
+    void pastedLineWaitsForThePhoto();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -715,6 +719,55 @@ void TestReplayWindow::pastedDealIsRecorded()
     QCOMPARE(logs.size(), std::size_t(1));
     QCOMPARE(logs[0].deal, std::vector<std::int16_t>({0, 1, 2, 3, 8, 4, 6, 7, 5}));
     QCOMPARE(logs[0].shortest, std::optional<int>(2));
+}
+
+void TestReplayWindow::pastedLineWaitsForThePhoto_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("sizeChosenMeanwhile");
+    QTest::newRow("replayed") << QStringLiteral("ReplayPasted") << false;
+    QTest::newRow("replayed, another size chosen meanwhile")
+        << QStringLiteral("ReplayPasted") << true;
+}
+
+// A pasted line of another size, with a photo on the board, replays or plays once the
+// photo is cut for its size, on tiles that show it; a size chosen while the photo is cut
+// goes before it, and then nothing begins.
+void TestReplayWindow::pastedLineWaitsForThePhoto()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, sizeChosenMeanwhile);
+    QImage photo(300, 300, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    QPainter(&photo).fillRect(0, 0, 150, 300, Qt::red);
+    const QString path = m_program->pictures().filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(path));
+    QVERIFY(dropFile(form(), path).dropped);
+    QTRY_VERIFY(photoLoadEnded(form()));
+    QVERIFY(form().tileImage(0)->hasPicture());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 LU 0.800"));
+    whenModalOpens([button](QWidget *ask) {
+        QTest::mouseClick(ask->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+    choose(form(), "PasteSolve1");
+    if (sizeChosenMeanwhile)
+        choose(form(), "Size5");
+    QTRY_VERIFY(photoLoadEnded(form()));
+    const int side = sizeChosenMeanwhile ? 5 : 3;
+    QCOMPARE(form().game().board().grid().side(), side);
+    for (int t = 0; t < side * side - 1; ++t)
+        QVERIFY2(form().tileImage(t)->hasPicture(), qPrintable(QString::number(t)));
+    const bool replayed = !sizeChosenMeanwhile && button == u"ReplayPasted";
+    const bool played = !sizeChosenMeanwhile && button == u"PlayPasted";
+    QCOMPARE(form().replaying(), replayed);
+    QCOMPARE(form().playing(), played);
+    if (played)
+        QCOMPARE(form().boardState(), Board({0, 1, 2, 3, 8, 4, 6, 7, 5}));
+    if (replayed) {
+        m_clock->advance(ReplayController::LeadInMs + 800);
+        QCOMPARE(shownCells(form()), cellsOf(board::homeOrder(grid::SquareGrid(3))));
+    }
 }
 
 QTEST_MAIN(TestReplayWindow)

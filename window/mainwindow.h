@@ -144,8 +144,9 @@ private:
     void PasteSolve1Click();
     // Start, on a deal the draws give or on exactly this one.
     void startGame(const std::optional<board::Board> &deal);
-    // The board of this side, as Board Size chooses it.
-    void chooseSide(int side);
+    // The board of this side, as Board Size chooses it; then, once its pictures are cut
+    // (a photo's come later), what waits for them, unless another side came meanwhile.
+    void chooseSide(int side, std::function<void()> then);
     void warn(const QString &message);
     void bindReplay();
     void beginReplay(game::Replay replay);

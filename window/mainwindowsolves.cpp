@@ -61,16 +61,21 @@ void TForm1::PasteSolve1Click()
     if (ask.clickedButton() == replayButton)
         replay(*parsed.log);
     else if (ask.clickedButton() == playButton) {
-        chooseSide(parsed.log->side);
+        chooseSide(parsed.log->side, {});
         if (m_client->grid().side() == parsed.log->side)
             startGame(game::dealOf(*parsed.log));
     }
 }
 
-void TForm1::chooseSide(int side)
+void TForm1::chooseSide(int side, std::function<void()> then)
 {
     if (side == m_client->grid().side())
         return;
+    m_afterPictures = [this, side, then = std::move(then)] {
+        // a photo cut for a side the player left would play on the board of another
+        if (then && m_client->grid().side() == side)
+            then();
+    };
     if (auto *const size = findChild<QAction *>(QStringLiteral("Size%1").arg(side)))
         size->trigger();
 }
@@ -102,8 +107,7 @@ void TForm1::replay(const game::SolveLog &log)
     // another side only between games, as Board Size; it plays once its pictures are cut
     if (playing())
         return warn(SolveWords::otherSideDuringGame(log.side));
-    m_afterPictures = [this, cut = std::move(*played)] { beginReplay(cut); };
-    chooseSide(log.side);
+    chooseSide(log.side, [this, cut = std::move(*played)] { beginReplay(cut); });
 }
 
 void TForm1::bindReplay()
