@@ -726,8 +726,11 @@ void TestReplayWindow::pastedLineWaitsForThePhoto_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("sizeChosenMeanwhile");
     QTest::newRow("replayed") << QStringLiteral("ReplayPasted") << false;
+    QTest::newRow("its deal played") << QStringLiteral("PlayPasted") << false;
     QTest::newRow("replayed, another size chosen meanwhile")
         << QStringLiteral("ReplayPasted") << true;
+    QTest::newRow("its deal played, another size chosen meanwhile")
+        << QStringLiteral("PlayPasted") << true;
 }
 
 // A pasted line of another size, with a photo on the board, replays or plays once the

@@ -142,6 +142,8 @@ private:
     void Comment1Click();
     void About1Click();
     void PasteSolve1Click();
+    // A new game on the solve's deal, on a board of its side.
+    void playDeal(const game::SolveLog &log);
     // Start, on a deal the draws give or on exactly this one.
     void startGame(const std::optional<board::Board> &deal);
     // The board of this side, as Board Size chooses it; then, once its pictures are cut

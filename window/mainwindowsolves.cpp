@@ -60,11 +60,17 @@ void TForm1::PasteSolve1Click()
     ask.exec();
     if (ask.clickedButton() == replayButton)
         replay(*parsed.log);
-    else if (ask.clickedButton() == playButton) {
-        chooseSide(parsed.log->side, {});
-        if (m_client->grid().side() == parsed.log->side)
-            startGame(game::dealOf(*parsed.log));
-    }
+    else if (ask.clickedButton() == playButton)
+        playDeal(*parsed.log);
+}
+
+// The game is played with the pictures of its side, a photo's too once they are cut.
+void TForm1::playDeal(const game::SolveLog &log)
+{
+    const std::optional<board::Board> deal = game::dealOf(log);
+    if (log.side == m_client->grid().side())
+        return startGame(deal);
+    chooseSide(log.side, [this, deal] { startGame(deal); });
 }
 
 void TForm1::chooseSide(int side, std::function<void()> then)
