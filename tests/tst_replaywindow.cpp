@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -174,6 +175,7 @@ private Q_SLOTS:
     void pastedDealIsRecorded();
     void pastedLineWaitsForThePhoto_data();
     void pastedLineWaitsForThePhoto();
+    void pastedLineWithoutMovesOnlyPlays();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -771,6 +773,36 @@ void TestReplayWindow::pastedLineWaitsForThePhoto()
         m_clock->advance(ReplayController::LeadInMs + 800);
         QCOMPARE(shownCells(form()), cellsOf(board::homeOrder(grid::SquareGrid(3))));
     }
+}
+
+// A pasted solve given up at its deal has no move to play back: only its deal is offered,
+// and Return plays it.
+void TestReplayWindow::pastedLineWithoutMovesOnlyPlays()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 - 5.000"));
+    auto offered = std::make_shared<std::pair<bool, bool>>();
+    whenModalOpens([offered](QWidget *ask) {
+        *offered = {ask->findChild<QPushButton *>(QStringLiteral("ReplayPasted"))->isEnabled(),
+                    ask->findChild<QPushButton *>(QStringLiteral("PlayPasted"))->isEnabled()};
+        QTest::keyClick(ask, Qt::Key_Return);
+    });
+    // a warning instead is closed, rather than left to hold the test
+    bool warned = false;
+    QTimer closeWarning;
+    connect(&closeWarning, &QTimer::timeout, &closeWarning, [&warned] {
+        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->icon() == QMessageBox::Warning) {
+            warned = true;
+            box->accept();
+        }
+    });
+    closeWarning.start(10);
+    choose(form(), "PasteSolve1");
+    QVERIFY(!warned);
+    QCOMPARE(*offered, std::pair(false, true));
+    QVERIFY(!form().replaying());
+    QVERIFY(form().playing());
+    QCOMPARE(form().boardState(), Board({0, 1, 2, 3, 8, 4, 6, 7, 5}));
 }
 
 QTEST_MAIN(TestReplayWindow)

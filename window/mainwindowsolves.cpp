@@ -56,7 +56,9 @@ void TForm1::PasteSolve1Click()
     playButton->setObjectName(QStringLiteral("PlayPasted"));
     // a new game waits for the one running, as Start does
     playButton->setEnabled(Start1->isEnabled());
-    ask.setDefaultButton(replayButton);
+    // a solve given up at its deal has no move to play back
+    replayButton->setEnabled(!parsed.log->moves.empty());
+    ask.setDefaultButton(replayButton->isEnabled() ? replayButton : playButton);
     ask.exec();
     if (ask.clickedButton() == replayButton)
         replay(*parsed.log);
