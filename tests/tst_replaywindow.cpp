@@ -176,6 +176,8 @@ private Q_SLOTS:
     void pastedLineWaitsForThePhoto_data();
     void pastedLineWaitsForThePhoto();
     void pastedLineWithoutMovesOnlyPlays();
+    void replayEndsForTheGame_data();
+    void replayEndsForTheGame();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -803,6 +805,44 @@ void TestReplayWindow::pastedLineWithoutMovesOnlyPlays()
     QVERIFY(!form().replaying());
     QVERIFY(form().playing());
     QCOMPARE(form().boardState(), Board({0, 1, 2, 3, 8, 4, 6, 7, 5}));
+}
+
+void TestReplayWindow::replayEndsForTheGame_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::newRow("Start") << QStringLiteral("Start1");
+    QTest::newRow("Board Size") << QStringLiteral("Size5");
+    QTest::newRow("a list file dropped") << QStringLiteral("drop");
+    QTest::newRow("the window closed") << QStringLiteral("close");
+}
+
+// Start, another size, a set loaded or the window closed end a replay midway: its window
+// goes, and none of its moves comes over the board that follows.
+void TestReplayWindow::replayEndsForTheGame()
+{
+    QFETCH(QString, by);
+    m_program->pictures().writeSet(QStringLiteral("other"), 90);
+    m_program->pictures().writeFile(QStringLiteral("other.LST"), "other\n");
+    form().replay(logOfPlay());
+    m_clock->advance(ReplayController::LeadInMs + 700); // three moves played
+    QVERIFY(form().replaying());
+    if (by == u"drop") {
+        QVERIFY(
+            dropFile(form(), m_program->pictures().filePath(QStringLiteral("other.LST"))).dropped);
+        QTRY_COMPARE(form().baseName(), QStringLiteral("other"));
+    } else if (by == u"close") {
+        QVERIFY(form().close());
+    } else {
+        choose(form(), by.toLatin1().constData());
+    }
+    QVERIFY(!form().replaying());
+    QVERIFY(!control<QWidget>("ReplayWindow")->isVisible());
+    const std::vector<int> after = shownCells(form());
+    m_clock->advance(60'000);
+    QCOMPARE(shownCells(form()), after);
+    if (by != u"close")
+        QCOMPARE(after, cellsOf(form().boardState()));
+    QCOMPARE(form().playing(), by == u"Start1");
 }
 
 QTEST_MAIN(TestReplayWindow)
