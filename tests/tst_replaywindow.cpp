@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programwindows.h"
 #include "fixtures/controls.h"
+#include "fixtures/dropdriver.h"
 #include "fixtures/manualreplayclock.h"
 #include "fixtures/modaldriver.h"
 #include "fixtures/programfixture.h"
@@ -27,11 +28,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -170,6 +173,11 @@ private Q_SLOTS:
     void lastSolveCopiedPastesBack_data();
     void lastSolveCopiedPastesBack();
     void pastedDealIsRecorded();
+    void pastedLineWaitsForThePhoto_data();
+    void pastedLineWaitsForThePhoto();
+    void pastedLineWithoutMovesOnlyPlays();
+    void replayEndsForTheGame_data();
+    void replayEndsForTheGame();
 
 private:
     TForm1 &form() { return m_program->form(); }
@@ -715,6 +723,126 @@ void TestReplayWindow::pastedDealIsRecorded()
     QCOMPARE(logs.size(), std::size_t(1));
     QCOMPARE(logs[0].deal, std::vector<std::int16_t>({0, 1, 2, 3, 8, 4, 6, 7, 5}));
     QCOMPARE(logs[0].shortest, std::optional<int>(2));
+}
+
+void TestReplayWindow::pastedLineWaitsForThePhoto_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("sizeChosenMeanwhile");
+    QTest::newRow("replayed") << QStringLiteral("ReplayPasted") << false;
+    QTest::newRow("its deal played") << QStringLiteral("PlayPasted") << false;
+    QTest::newRow("replayed, another size chosen meanwhile")
+        << QStringLiteral("ReplayPasted") << true;
+    QTest::newRow("its deal played, another size chosen meanwhile")
+        << QStringLiteral("PlayPasted") << true;
+}
+
+// A pasted line of another size, with a photo on the board, replays or plays once the
+// photo is cut for its size, on tiles that show it; a size chosen while the photo is cut
+// goes before it, and then nothing begins.
+void TestReplayWindow::pastedLineWaitsForThePhoto()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, sizeChosenMeanwhile);
+    QImage photo(300, 300, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    QPainter(&photo).fillRect(0, 0, 150, 300, Qt::red);
+    const QString path = m_program->pictures().filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(path));
+    QVERIFY(dropFile(form(), path).dropped);
+    QTRY_VERIFY(photoLoadEnded(form()));
+    QVERIFY(form().tileImage(0)->hasPicture());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 LU 0.800"));
+    whenModalOpens([button](QWidget *ask) {
+        QTest::mouseClick(ask->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+    choose(form(), "PasteSolve1");
+    if (sizeChosenMeanwhile)
+        choose(form(), "Size5");
+    QTRY_VERIFY(photoLoadEnded(form()));
+    const int side = sizeChosenMeanwhile ? 5 : 3;
+    QCOMPARE(form().game().board().grid().side(), side);
+    for (int t = 0; t < side * side - 1; ++t)
+        QVERIFY2(form().tileImage(t)->hasPicture(), qPrintable(QString::number(t)));
+    const bool replayed = !sizeChosenMeanwhile && button == u"ReplayPasted";
+    const bool played = !sizeChosenMeanwhile && button == u"PlayPasted";
+    QCOMPARE(form().replaying(), replayed);
+    QCOMPARE(form().playing(), played);
+    if (played)
+        QCOMPARE(form().boardState(), Board({0, 1, 2, 3, 8, 4, 6, 7, 5}));
+    if (replayed) {
+        m_clock->advance(ReplayController::LeadInMs + 800);
+        QCOMPARE(shownCells(form()), cellsOf(board::homeOrder(grid::SquareGrid(3))));
+    }
+}
+
+// A pasted solve given up at its deal has no move to play back: only its deal is offered,
+// and Return plays it.
+void TestReplayWindow::pastedLineWithoutMovesOnlyPlays()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x3 1,2,3/4,0,5/7,8,6 - 5.000"));
+    auto offered = std::make_shared<std::pair<bool, bool>>();
+    whenModalOpens([offered](QWidget *ask) {
+        *offered = {ask->findChild<QPushButton *>(QStringLiteral("ReplayPasted"))->isEnabled(),
+                    ask->findChild<QPushButton *>(QStringLiteral("PlayPasted"))->isEnabled()};
+        QTest::keyClick(ask, Qt::Key_Return);
+    });
+    // a warning instead is closed, rather than left to hold the test
+    bool warned = false;
+    QTimer closeWarning;
+    connect(&closeWarning, &QTimer::timeout, &closeWarning, [&warned] {
+        auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->icon() == QMessageBox::Warning) {
+            warned = true;
+            box->accept();
+        }
+    });
+    closeWarning.start(10);
+    choose(form(), "PasteSolve1");
+    QVERIFY(!warned);
+    QCOMPARE(*offered, std::pair(false, true));
+    QVERIFY(!form().replaying());
+    QVERIFY(form().playing());
+    QCOMPARE(form().boardState(), Board({0, 1, 2, 3, 8, 4, 6, 7, 5}));
+}
+
+void TestReplayWindow::replayEndsForTheGame_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::newRow("Start") << QStringLiteral("Start1");
+    QTest::newRow("Board Size") << QStringLiteral("Size5");
+    QTest::newRow("a list file dropped") << QStringLiteral("drop");
+    QTest::newRow("the window closed") << QStringLiteral("close");
+}
+
+// Start, another size, a set loaded or the window closed end a replay midway: its window
+// goes, and none of its moves comes over the board that follows.
+void TestReplayWindow::replayEndsForTheGame()
+{
+    QFETCH(QString, by);
+    m_program->pictures().writeSet(QStringLiteral("other"), 90);
+    m_program->pictures().writeFile(QStringLiteral("other.LST"), "other\n");
+    form().replay(logOfPlay());
+    m_clock->advance(ReplayController::LeadInMs + 700); // three moves played
+    QVERIFY(form().replaying());
+    if (by == u"drop") {
+        QVERIFY(
+            dropFile(form(), m_program->pictures().filePath(QStringLiteral("other.LST"))).dropped);
+        QTRY_COMPARE(form().baseName(), QStringLiteral("other"));
+    } else if (by == u"close") {
+        QVERIFY(form().close());
+    } else {
+        choose(form(), by.toLatin1().constData());
+    }
+    QVERIFY(!form().replaying());
+    QVERIFY(!control<QWidget>("ReplayWindow")->isVisible());
+    const std::vector<int> after = shownCells(form());
+    m_clock->advance(60'000);
+    QCOMPARE(shownCells(form()), after);
+    if (by != u"close")
+        QCOMPARE(after, cellsOf(form().boardState()));
+    QCOMPARE(form().playing(), by == u"Start1");
 }
 
 QTEST_MAIN(TestReplayWindow)

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <array>
+
 using game::LoggedMove;
 using game::NotationFault;
 using game::SolveEnd;
@@ -196,6 +198,25 @@ private Q_SLOTS:
         QVERIFY(!parsed.log);
         QCOMPARE(parsed.fault, fault);
         QCOMPARE(parsed.move, std::size_t(move));
+    }
+
+    // The longest solve on the largest board, every letter written out as the game writes
+    // it, is read back whole.
+    void longestSolve()
+    {
+        std::vector<std::int16_t> home(100);
+        for (std::int16_t t = 0; t < 100; ++t)
+            home[std::size_t(t)] = t;
+        // the gap round the board's edge and back to its corner, again and again
+        std::vector<LoggedMove> moves;
+        for (std::size_t i = 0; moves.size() < game::MaxMoves; ++i)
+            moves.push_back({std::array{D, R, U, L}[i / 9 % 4], std::int32_t(i)});
+        const SolveLog log =
+            logOf(10, home, moves, std::int32_t(moves.size() - 1), SolveEnd::GivenUp);
+        const game::ParsedSolve parsed = game::parseSolve(game::formatSolve(log));
+        QVERIFY(parsed.log);
+        QCOMPARE(directionsOf(*parsed.log), directionsOf(log));
+        QCOMPARE(parsed.log->end, SolveEnd::GivenUp);
     }
 
     // The longest line allowed is read (spaces fill it out); one character more is refused.

@@ -143,10 +143,13 @@ private:
     void Comment1Click();
     void About1Click();
     void PasteSolve1Click();
+    // A new game on the solve's deal, on a board of its side.
+    void playDeal(const game::SolveLog &log);
     // Start, on a deal the draws give or on exactly this one.
     void startGame(const std::optional<board::Board> &deal);
-    // The board of this side, as Board Size chooses it.
-    void chooseSide(int side);
+    // The board of this side, as Board Size chooses it; then, once its pictures are cut
+    // (a photo's come later), what waits for them, unless another side came meanwhile.
+    void chooseSide(int side, std::function<void()> then);
     void warn(const QString &message);
     void bindReplay();
     void beginReplay(game::Replay replay);

@@ -56,21 +56,34 @@ void TForm1::PasteSolve1Click()
     playButton->setObjectName(QStringLiteral("PlayPasted"));
     // a new game waits for the one running, as Start does
     playButton->setEnabled(Start1->isEnabled());
-    ask.setDefaultButton(replayButton);
+    // a solve given up at its deal has no move to play back
+    replayButton->setEnabled(!parsed.log->moves.empty());
+    ask.setDefaultButton(replayButton->isEnabled() ? replayButton : playButton);
     ask.exec();
     if (ask.clickedButton() == replayButton)
         replay(*parsed.log);
-    else if (ask.clickedButton() == playButton) {
-        chooseSide(parsed.log->side);
-        if (m_client->grid().side() == parsed.log->side)
-            startGame(game::dealOf(*parsed.log));
-    }
+    else if (ask.clickedButton() == playButton)
+        playDeal(*parsed.log);
 }
 
-void TForm1::chooseSide(int side)
+// The game is played with the pictures of its side, a photo's too once they are cut.
+void TForm1::playDeal(const game::SolveLog &log)
+{
+    const std::optional<board::Board> deal = game::dealOf(log);
+    if (log.side == m_client->grid().side())
+        return startGame(deal);
+    chooseSide(log.side, [this, deal] { startGame(deal); });
+}
+
+void TForm1::chooseSide(int side, std::function<void()> then)
 {
     if (side == m_client->grid().side())
         return;
+    m_afterPictures = [this, side, then = std::move(then)] {
+        // a photo cut for a side the player left would play on the board of another
+        if (then && m_client->grid().side() == side)
+            then();
+    };
     if (auto *const size = findChild<QAction *>(QStringLiteral("Size%1").arg(side)))
         size->trigger();
 }
@@ -102,8 +115,7 @@ void TForm1::replay(const game::SolveLog &log)
     // another side only between games, as Board Size; it plays once its pictures are cut
     if (playing())
         return warn(SolveWords::otherSideDuringGame(log.side));
-    m_afterPictures = [this, cut = std::move(*played)] { beginReplay(cut); };
-    chooseSide(log.side);
+    chooseSide(log.side, [this, cut = std::move(*played)] { beginReplay(cut); });
 }
 
 void TForm1::bindReplay()
